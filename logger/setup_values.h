@@ -1,0 +1,50 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace logger {
+
+/// The user's configuration as the set-up component hands it to the logger,
+/// with the defaults that serve until the user changes them.
+struct SetupValues {
+  // Bands and contest starts.
+  std::string SetupBands = "ABCDEFGHIJKLMNOP";
+  char StartBand = 'A';
+  bool EditTestDefaultsAtStart = false;
+  bool TestDefaultsPerBand = false;
+  bool CallDatabaseInUse = false;
+  std::string CallDatabaseFile = "DATABASE/MIRVAK.NXB";
+
+  // Entry options.
+  bool StoreOnEmptyEnter = false;
+  bool ConfirmBeforeStore = false;
+  bool SpaceIsEnter = false;
+  std::string CommaText = "59";
+  int InitialKeyerSpeed = 100;
+  char AuroraUpToBand = 'B';
+  std::string PreWwl = "AUTO";
+
+  // Printer and backup.
+  bool PrintEachQso = false;
+  int PrinterPort = 0;  // 0 = no printer
+  bool PrinterCodes = false;
+  std::string WidePrintStart;
+  std::string WidePrintEnd;
+  int BackupInterval = 0;  // 0 = never
+  char BackupDrive = ' ';  // blank = no backup
+  std::string BackupDirectory;
+
+  // Keyer.
+  int KeyerKind = 0;
+  int KeyerPort = 0;  // 0 = no keyer
+  int KeyerPortAddress = 0;
+
+  // Scoring and clock.
+  double Method9Factor = 1;
+  double Method10Factor = 1;
+  double Method11Factor = 1;
+  int UtcOffsetMinutes = 0;  ///< local time minus UTC
+};
+
+}  // namespace logger

@@ -1,0 +1,106 @@
+#include "platform/posix_disk.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+std::string ErrorText(const std::string& what, const std::string& path) {
+  return what + " " + path + ": " + std::strerror(errno);
+}
+
+std::string DirectoryOf(const std::string& path) {
+  auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Writes all bytes, going on after short writes; false on an error.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+int64_t PosixDisk::FreeBytes(const std::string& directory) {
+  struct statvfs fs {};
+  if (::statvfs(directory.empty() ? "." : directory.c_str(), &fs) != 0) return -1;
+  return static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
+}
+
+WriteResult PosixDisk::WriteWhole(const std::string& path, std::string_view bytes) {
+  std::string temp = path + ".tmp~";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return {false, ErrorText("cannot create", temp)};
+  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    WriteResult failed{false, ErrorText("cannot write", temp)};
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return failed;
+  }
+  if (::close(fd) != 0) {
+    WriteResult failed{false, ErrorText("cannot close", temp)};
+    ::unlink(temp.c_str());
+    return failed;
+  }
+  if (::rename(temp.c_str(), path.c_str()) != 0) {
+    WriteResult failed{false, ErrorText("cannot rename to", path)};
+    ::unlink(temp.c_str());
+    return failed;
+  }
+  // The rename itself is only durable once the directory is flushed.
+  int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return {};
+}
+
+WriteResult PosixDisk::Append(const std::string& path, std::string_view bytes) {
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+  if (fd < 0) return {false, ErrorText("cannot open", path)};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    WriteResult failed{false, ErrorText("cannot read the size of", path)};
+    ::close(fd);
+    return failed;
+  }
+  const off_t oldLength = st.st_size;
+  ssize_t n;
+  do {
+    n = ::write(fd, bytes.data(), bytes.size());
+  } while (n < 0 && errno == EINTR);
+  bool ok = n == static_cast<ssize_t>(bytes.size());
+  if (!ok && n >= 0) errno = ENOSPC;
+  WriteResult result;
+  if (ok && ::fdatasync(fd) != 0) ok = false;
+  if (!ok) {
+    result = {false, ErrorText("cannot append to", path)};
+    // Never leave half a line behind: cut the file back to what it was.
+    if (::ftruncate(fd, oldLength) == 0) ::fdatasync(fd);
+  }
+  ::close(fd);
+  return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,2 @@
+#include "logger/logger_state.h"
+#include "logger/setup_component.h"
