@@ -1,0 +1,49 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/qso_record.h"
+
+namespace core {
+
+/// How the optional exchange is interpreted: 1..7 built-in kinds derived from
+/// the QSO, 0 a checked exchange list, 255 free text (a list that does not exist).
+/// A list header may set any other number.
+using ExchangeKind = uint8_t;
+
+inline constexpr ExchangeKind kExchangeList = 0;
+inline constexpr ExchangeKind kExchangeDxcc = 1;
+inline constexpr ExchangeKind kExchangePrefix = 2;
+inline constexpr ExchangeKind kExchangeRawCall = 3;
+inline constexpr ExchangeKind kExchangeMWwl = 4;
+inline constexpr ExchangeKind kExchangeSWwl = 5;
+inline constexpr ExchangeKind kExchangeNWwl = 6;
+inline constexpr ExchangeKind kExchangeMode = 7;
+inline constexpr ExchangeKind kExchangeFreeText = 255;
+
+inline constexpr int kMaxExchangeEntries = 500;
+inline constexpr int kExchangeRecordSize = 8;
+
+/// One entry of an exchange list: the allowed text and how many QSOs with it
+/// count as multipliers.
+struct ExchangeEntry {
+  ExchangeText Text;
+  uint8_t Limit = 0;
+};
+
+/// The loaded exchange list. Entry 0 holds the list's name (empty: no list)
+/// and its kind; entries 1..ListCount are in ascending byte order.
+struct ExchangeList {
+  std::array<ExchangeEntry, kMaxExchangeEntries + 1> Entries{};
+  uint16_t ListCount = 0;
+  /// Per-entry multiplier counters (index 1..500); reset by ClearBandLog.
+  std::array<uint16_t, kMaxExchangeEntries + 1> Counters{};
+  /// The kind that the list's header set.
+  ExchangeKind SavedKind = kExchangeList;
+  /// The type name under which the list was loaded; empty when none is.
+  ExchangeText LoadedType;
+};
+
+}  // namespace core
