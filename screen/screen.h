@@ -87,6 +87,11 @@ class Screen {
   bool overwriteMode = false;  ///< OverwriteMode of the line fields
   char slashKey = '-';         ///< SlashKey: typed in place of "/" where allowed
   bool transmitting = false;   ///< the PTT state behind ShowTransmitIndicator
+  /// Where the help files live; empty means the current directory.
+  std::string homeDirectory;
+  /// FlushKeyboard discards keys typed ahead. Tests that script their keys
+  /// before the code runs turn this off, or the flush would eat the script.
+  bool discardTypeAhead = true;
 
   platform::Keyboard& keyboard;
   platform::Speaker& speaker;

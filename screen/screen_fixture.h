@@ -1,0 +1,61 @@
+#pragma once
+// Shared by the screen tests: a Screen on fake devices, and readable goldens.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_keyboard.h"
+#include "platform/fake/fake_speaker.h"
+#include "screen/screen.h"
+
+namespace screen::testing {
+
+/// Turns the box-drawing characters of a UTF-8 golden into their code page
+/// 437 bytes, so goldens can be written as they look.
+inline std::string Cp437(std::string_view utf8) {
+  static constexpr struct {
+    std::string_view from;
+    char to;
+  } kMap[] = {{"═", '\xCD'}, {"║", '\xBA'}, {"╔", '\xC9'}, {"╗", '\xBB'}, {"╚", '\xC8'},
+              {"╝", '\xBC'}, {"─", '\xC4'}, {"│", '\xB3'}, {"┌", '\xDA'}, {"┐", '\xBF'},
+              {"└", '\xC0'}, {"┘", '\xD9'}, {"◄", '\x11'}};
+  std::string out;
+  for (size_t i = 0; i < utf8.size();) {
+    bool mapped = false;
+    for (const auto& m : kMap) {
+      if (utf8.substr(i, m.from.size()) == m.from) {
+        out += m.to;
+        i += m.from.size();
+        mapped = true;
+        break;
+      }
+    }
+    if (!mapped) out += utf8[i++];
+  }
+  return out;
+}
+
+/// A screen whose keys are scripted before the code under test runs.
+struct ScreenFixture : ::testing::Test {
+  ScreenFixture() { s.discardTypeAhead = false; }
+
+  /// Rows from..to of the page dump.
+  std::string Rows(int from, int to) const {
+    std::string out;
+    for (int y = from; y <= to; ++y) {
+      std::string row = s.RowText(y);
+      row.erase(row.find_last_not_of(' ') + 1);
+      out += row + "\n";
+    }
+    return out;
+  }
+
+  platform::fake::FakeKeyboard keyboard;
+  platform::fake::FakeSpeaker speaker;
+  platform::fake::FakeClock clock;
+  Screen s{keyboard, speaker, clock};
+};
+
+}  // namespace screen::testing
