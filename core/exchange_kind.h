@@ -46,4 +46,30 @@ struct ExchangeList {
   ExchangeText LoadedType;
 };
 
+/// 1..7 for the built-in names; otherwise 0 when the name's list file exists,
+/// else 255.
+ExchangeKind DecideExchangeKind(std::string_view homeDirectory, std::string_view type);
+
+/// homeDirectory + "/DATABASE/MV" + type + ".VOE"; empty when the type is not
+/// a name of letters and digits (such a name has no list).
+std::string ExchangeListPath(std::string_view homeDirectory, std::string_view type);
+
+/// Fills the list from the bytes of a list file: 2..501 whole 8-byte records
+/// (bytes after the last whole record are ignored). Record 0's number becomes
+/// kind and the list's saved kind. Anything else empties the list and sets
+/// kind 0. Gives whether the bytes held a list.
+bool ReadExchangeList(std::string_view bytes, ExchangeList& list, ExchangeKind& kind);
+
+/// Loads the list of the type name unless it is the one already loaded (then
+/// only kind is set again from the list's saved kind). A missing or wrongly
+/// sized file leaves no list and kind 0.
+void LoadExchangeList(std::string_view homeDirectory, std::string_view type, ExchangeList& list,
+                      ExchangeKind& kind);
+
+/// The entry number of exchange x in the list (bisection, byte order); 0 when
+/// it is not there; -1 when no check applies: no list is loaded, kind is not
+/// 0, or x is empty and an exchange need not be entered.
+int FindExchange(const ExchangeList& list, ExchangeKind kind, std::string_view x,
+                 bool insertOptionalExchange);
+
 }  // namespace core
