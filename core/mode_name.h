@@ -1,0 +1,16 @@
+#pragma once
+#include <array>
+#include <string_view>
+
+namespace core {
+
+/// The 7-character names of the mode codes 0..9 (TX mode/RX mode).
+inline constexpr std::array<std::string_view, 10> kModeNames = {
+    "       ", "SSB/SSB", "CW/CW  ", "SSB/CW ", "CW/SSB ",
+    "AM/AM  ", "FM/FM  ", "2x RTTY", "ATV/ATV", "2x SSTV",
+};
+
+/// The name of a mode code; seven blanks for 0 and for codes outside 0..9.
+std::string_view ModeNameOf(int code);
+
+}  // namespace core
