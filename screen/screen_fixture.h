@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_keyboard.h"
@@ -37,25 +38,44 @@ inline std::string Cp437(std::string_view utf8) {
   return out;
 }
 
+/// Keeps every page shown: the page as it was each time a key was awaited.
+struct ShotTerminal : platform::Terminal {
+  void Show(const platform::PageCells& page, int, int, bool) override { shots.push_back(page); }
+  void Suspend() override {}
+  void Resume() override {}
+  std::vector<platform::PageCells> shots;
+};
+
+/// Rows from..to of a page as text, trailing blanks cut, each ending in '\n'.
+inline std::string PageRows(const platform::PageCells& page, int from, int to) {
+  std::string out;
+  for (int y = from; y <= to; ++y) {
+    std::string row;
+    for (int x = 1; x <= 80; ++x)
+      row += static_cast<char>(page[static_cast<size_t>((y - 1) * 80 + (x - 1))].ch);
+    row.erase(row.find_last_not_of(' ') + 1);
+    out += row + "\n";
+  }
+  return out;
+}
+
 /// A screen whose keys are scripted before the code under test runs.
 struct ScreenFixture : ::testing::Test {
   ScreenFixture() { s.discardTypeAhead = false; }
 
-  /// Rows from..to of the page dump.
-  std::string Rows(int from, int to) const {
-    std::string out;
-    for (int y = from; y <= to; ++y) {
-      std::string row = s.RowText(y);
-      row.erase(row.find_last_not_of(' ') + 1);
-      out += row + "\n";
-    }
-    return out;
+  /// Rows from..to of the page now.
+  std::string Rows(int from, int to) const { return PageRows(s.page, from, to); }
+  /// Rows from..to of the page as it was shown when key number `read` (0-based) was awaited.
+  std::string ShotRows(size_t read, int from, int to) const {
+    if (read >= terminal.shots.size()) return "no such shot";
+    return PageRows(terminal.shots[read], from, to);
   }
 
   platform::fake::FakeKeyboard keyboard;
   platform::fake::FakeSpeaker speaker;
   platform::fake::FakeClock clock;
-  Screen s{keyboard, speaker, clock};
+  ShotTerminal terminal;
+  Screen s{keyboard, speaker, clock, &terminal};
 };
 
 }  // namespace screen::testing
