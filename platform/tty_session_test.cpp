@@ -1,0 +1,97 @@
+#include "platform/tty_session.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include "platform/test_pty.h"
+
+namespace platform {
+namespace {
+
+using platform::testing::TestPty;
+
+TEST(TtySession, RawModeForKeysAndTheStartModesBack) {
+  TestPty pty;
+  ASSERT_TRUE(pty.ok());
+  termios before = pty.SlaveMode();
+  ASSERT_NE(before.c_iflag & ICRNL, 0u);
+  {
+    TtySession session(pty.slave(), pty.slave());
+    ASSERT_TRUE(session.EnterRaw());
+    termios raw = pty.SlaveMode();
+    EXPECT_EQ(raw.c_iflag & ICRNL, 0u);  // Enter stays 13
+    EXPECT_EQ(raw.c_lflag & ISIG, 0u);   // Ctrl+C is a key
+    EXPECT_EQ(raw.c_lflag & (ICANON | ECHO), 0u);
+    EXPECT_EQ(raw.c_iflag & IXON, 0u);       // Ctrl+S, Ctrl+Q are keys
+    EXPECT_EQ(raw.c_oflag, before.c_oflag);  // output is curses' business
+    session.LeaveRaw();
+    EXPECT_EQ(pty.SlaveMode().c_lflag, before.c_lflag);
+    ASSERT_TRUE(session.EnterRaw());
+  }
+  termios after = pty.SlaveMode();
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+}
+
+TEST(TtySession, ModeStringsGoOutOnEnterAndComeUndoneInReverse) {
+  TestPty pty;
+  ASSERT_TRUE(pty.ok());
+  TtySession session(pty.slave(), pty.slave());
+  session.AddModeStrings("<a>", "</a>");
+  EXPECT_EQ(pty.TakeOutput(), "");  // not raw yet
+  ASSERT_TRUE(session.EnterRaw());
+  session.AddModeStrings("<b>", "</b>");
+  EXPECT_EQ(pty.TakeOutput(), "<a><b>");
+  session.LeaveRaw();
+  session.LeaveRaw();
+  EXPECT_EQ(pty.TakeOutput(), "</b></a>");
+}
+
+// A program killed while the keyboard is raw leaves a usable terminal behind:
+// modes back, the leave strings and the emergency text written.
+TEST(TtySession, FatalSignalRestoresTheTerminal) {
+  for (int sig : {SIGTERM, SIGHUP, SIGSEGV}) {
+    int master = -1, slave = -1;
+    ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    termios before{};
+    ::tcgetattr(slave, &before);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int quiet = ::open("/dev/null", O_WRONLY);
+      ::dup2(quiet, STDERR_FILENO);  // a sanitizer's report of the fault is not under test
+      ::signal(sig, SIG_DFL);        // nor what earlier tests (curses) left as handlers
+      TtySession session(slave, slave);
+      session.AddModeStrings("[in]", "[out]");
+      session.SetEmergencyText("[bye]");
+      if (!session.EnterRaw()) ::_exit(3);
+      if (sig == SIGSEGV) {
+        volatile int* nowhere = nullptr;
+        *nowhere = 1;  // a real fault, not a raised signal
+      } else {
+        ::raise(sig);
+      }
+      ::_exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (sig != SIGSEGV) {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << " status " << status;
+    }
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 4) << sig;
+    termios after{};
+    ::tcgetattr(slave, &after);
+    EXPECT_EQ(after.c_lflag, before.c_lflag) << sig;
+    EXPECT_EQ(after.c_iflag, before.c_iflag) << sig;
+    char buf[256];
+    ssize_t n = ::read(master, buf, sizeof buf);
+    std::string out(buf, n > 0 ? static_cast<size_t>(n) : 0);
+    EXPECT_EQ(out, "[in][out][bye]") << sig;
+    ::close(slave);
+    ::close(master);
+  }
+}
+
+}  // namespace
+}  // namespace platform
