@@ -1,9 +1,9 @@
+#include "core/dxcc_lookup.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
-
-#include "core/dxcc_database.h"
 
 namespace core {
 namespace {
