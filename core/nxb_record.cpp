@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "screen/text_helpers.h"
+
 namespace core {
 namespace {
 
@@ -16,13 +18,6 @@ void AppendText(std::string_view text, size_t capacity, std::string& out) {
   out += static_cast<char>(text.size());
   out += text;
   out.append(capacity - text.size(), '\0');
-}
-
-std::string TrimBlanks(std::string_view text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
 }
 
 }  // namespace
@@ -52,9 +47,9 @@ void AppendNxbRecord(const NxbRecord& record, std::string& out) {
 }
 
 void NormaliseNxbRecord(NxbRecord& record) {
-  record.Call = TrimBlanks(record.Call);
-  record.Wwl1 = TrimBlanks(record.Wwl1);
-  record.Wwl2 = TrimBlanks(record.Wwl2);
+  record.Call = screen::TrimChars(" ", record.Call);
+  record.Wwl1 = screen::TrimChars(" ", record.Wwl1);
+  record.Wwl2 = screen::TrimChars(" ", record.Wwl2);
   if (record.Wwl2 == record.Wwl1 ||
       (record.Wwl2.size() == 4 && record.Wwl1.compare(0, 4, record.Wwl2) == 0)) {
     record.Wwl2.clear();

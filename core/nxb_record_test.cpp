@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/calendar.h"
+
 namespace core {
 namespace {
 
@@ -73,6 +75,17 @@ TEST(NxbRecord, EncodingCutsTextsToTheirFields) {
   EXPECT_EQ(back.Wwl1, "JO40AB12");
   EXPECT_EQ(back.Wwl2, "");
   EXPECT_EQ(back.Date, 7u);
+}
+
+// The date is a DOS packed date-time, stored little-endian: 2004-07-31 has the high
+// half 24 * 512 + 7 * 32 + 31 = 0x30FF and the time half 0.
+TEST(NxbRecord, DateIsStoredPackedLittleEndian) {
+  NxbRecord r = Station("DL1A", "JO40");
+  r.Date = DateNumberToPacked(20040731);
+  std::string out;
+  AppendNxbRecord(r, out);
+  EXPECT_EQ(out.substr(kNxbDateOffset, 4), "\x00\x00\xff\x30"s);
+  EXPECT_EQ(PackedToDateNumber(DecodeNxbRecord(out).Date), 20040731);
 }
 
 TEST(NxbRecord, Normalise) {
