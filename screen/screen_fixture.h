@@ -40,10 +40,18 @@ inline std::string Cp437(std::string_view utf8) {
 
 /// Keeps every page shown: the page as it was each time a key was awaited.
 struct ShotTerminal : platform::Terminal {
-  void Show(const platform::PageCells& page, int, int, bool) override { shots.push_back(page); }
+  struct Cursor {
+    int x, y;
+    bool visible;
+  };
+  void Show(const platform::PageCells& page, int x, int y, bool visible) override {
+    shots.push_back(page);
+    cursors.push_back({x, y, visible});
+  }
   void Suspend() override {}
   void Resume() override {}
   std::vector<platform::PageCells> shots;
+  std::vector<Cursor> cursors;  ///< where the cursor stood at each shot
 };
 
 /// Rows from..to of a page as text, trailing blanks cut, each ending in '\n'.

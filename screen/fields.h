@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/keyboard.h"
+#include "screen/screen.h"
+
+namespace screen {
+
+// The line field editors of forms. Each runs its own key loop and gives the
+// key pair that left the field: ch 13 Enter, 27 Esc, or 0 with scan Up/Down.
+
+/// Writes text padded with blanks to width at (x, y) in fg on bg (on a
+/// monochrome display MenuText on DialogText) and leaves the cursor after the
+/// text, or on the last cell of a full field; the text attribute is kept.
+void DrawField(Screen& s, int x, int y, uint8_t fg, uint8_t bg, int width, std::string_view text);
+
+/// Steps a form's row for Up and Down with wrap-around, skipping the blank
+/// row lastRow - 1 above the button row; other keys leave row alone.
+void FieldStep(int firstRow, int lastRow, char scan, int& row);
+
+/// Free text of at most width characters out of allowed. Left with Enter,
+/// Esc, Up or Down; the edited text stays in text also after Esc.
+platform::KeyPair TextField(Screen& s, int x, int y, int width, std::string_view allowed,
+                            bool slashAllowed, uint16_t help, bool upper, std::string& text);
+
+/// A whole number; Up and Down leave it only while min <= value <= max, Esc
+/// always (value as typed), Enter never.
+platform::KeyPair NumberField(Screen& s, int x, int y, int16_t min, int16_t max, uint16_t help,
+                              int16_t& value);
+
+/// One digit; left like the number field.
+platform::KeyPair DigitField(Screen& s, int x, int y, uint8_t min, uint8_t max, uint16_t help,
+                             uint8_t& value);
+
+/// One character out of choices (typed in either case); left with Up, Down or Esc.
+platform::KeyPair ChoiceField(Screen& s, int x, int y, std::string_view choices, uint16_t help,
+                              char& value);
+
+/// A flag typed as Y or N (these two letters whatever the language).
+platform::KeyPair YesNoField(Screen& s, int x, int y, uint16_t help, int& flag);
+
+/// The Enter button of a form's last row; left with Enter, Esc, Up or Down.
+platform::KeyPair ButtonField(Screen& s, int x, int y);
+
+}  // namespace screen
