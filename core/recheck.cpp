@@ -11,23 +11,32 @@ namespace core {
 
 namespace {
 
-/// One sort key: a text of at most 14 characters ending in the QSO number
-/// right-aligned in a fixed width, kept inline so that sorting compares bytes
-/// without touching the heap.
+/// One sort key: a text of at most 16 bytes ending in the QSO number
+/// right-aligned in a fixed width. The text is also held as two big-endian
+/// words, so that byte order is two integer comparisons and sorting never
+/// touches the heap.
 struct SortKey {
-  char text[16];
+  uint64_t high;
+  uint64_t low;
   uint8_t length;
   uint8_t nameLength;  ///< the part before the number
   uint16_t qso;
+  char text[16];
 
-  std::string_view Text() const { return {text, length}; }
   std::string_view Name() const { return {text, nameLength}; }
 };
 
+uint64_t BigEndianWord(const char* bytes) {
+  uint64_t word = 0;
+  for (int i = 0; i < 8; ++i) word = word << 8 | static_cast<uint8_t>(bytes[i]);
+  return word;
+}
+
 bool KeyBefore(const SortKey& a, const SortKey& b) {
-  // Byte order; a key that begins a longer one sorts first.
-  const int order = std::memcmp(a.text, b.text, std::min(a.length, b.length));
-  if (order != 0) return order < 0;
+  // Byte order, the bytes after a text being 0; a key that begins a longer
+  // one sorts first.
+  if (a.high != b.high) return a.high < b.high;
+  if (a.low != b.low) return a.low < b.low;
   return a.length < b.length;
 }
 
@@ -44,6 +53,8 @@ SortKey MakeKey(std::string_view name, int qso, int numberWidth) {
   key.nameLength = static_cast<uint8_t>(nameLength);
   key.length = static_cast<uint8_t>(nameLength + static_cast<size_t>(numberWidth));
   key.qso = static_cast<uint16_t>(qso);
+  key.high = BigEndianWord(key.text);
+  key.low = BigEndianWord(key.text + 8);
   return key;
 }
 
