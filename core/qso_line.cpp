@@ -76,6 +76,12 @@ std::string FormatQsoLine(const BandLog& log, int slot, const TestDefaults& defa
   return line;
 }
 
+std::string FormatWideQsoLine(BandLog& log, int slot, const TestDefaults& defaults,
+                              const QsoLineMarks& marks, screen::Screen& screen) {
+  ModeName(log, slot, screen);
+  return FormatQsoLine(log, slot, defaults, true, marks);
+}
+
 std::string BuildLogHeader(std::string_view exchangeType, bool serialsUsed, bool locatorsUsed,
                            bool wide, std::string_view widePrintStart,
                            std::string_view widePrintEnd) {

@@ -5,6 +5,10 @@
 #include "core/band_log.h"
 #include "core/test_defaults.h"
 
+namespace screen {
+class Screen;
+}
+
 namespace core {
 
 inline constexpr size_t kQsoLineWidth = 110;
@@ -24,6 +28,11 @@ struct QsoLineMarks {
 /// asks the user for a missing one first).
 std::string FormatQsoLine(const BandLog& log, int slot, const TestDefaults& defaults, bool wide,
                           const QsoLineMarks& marks);
+
+/// The wide line as the printer log writes it: a valid QSO without a mode
+/// first asks the user for its mode (ModeName).
+std::string FormatWideQsoLine(BandLog& log, int slot, const TestDefaults& defaults,
+                              const QsoLineMarks& marks, screen::Screen& screen);
 
 /// The header line of a printed list. The wide form is wrapped in the
 /// printer's wide-print start and end texts.
