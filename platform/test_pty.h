@@ -8,12 +8,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace platform::testing {
 
@@ -24,11 +20,8 @@ class TestPty {
     ws.ws_col = static_cast<unsigned short>(cols);
     ws.ws_row = static_cast<unsigned short>(rows);
     ok_ = ::openpty(&master_, &slave_, nullptr, nullptr, &ws) == 0;
-    if (ok_) reader_ = std::thread([this] { ReadLoop(); });
   }
   ~TestPty() {
-    stop_ = true;
-    if (reader_.joinable()) reader_.join();
     if (slave_ >= 0) ::close(slave_);
     if (master_ >= 0) ::close(master_);
   }
@@ -39,6 +32,11 @@ class TestPty {
   int slave() const { return slave_; }
   int master() const { return master_; }
 
+  /// Hangs the line up, as when the terminal window is closed.
+  void CloseMaster() {
+    ::close(master_);
+    master_ = -1;
+  }
   /// Bytes as if typed on the keyboard.
   void Type(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -53,31 +51,20 @@ class TestPty {
     ws.ws_row = static_cast<unsigned short>(rows);
     ::ioctl(master_, TIOCSWINSZ, &ws);
   }
-  /// Everything written to the terminal since the last call, after it has
-  /// been quiet for a moment.
+  /// Everything written to the terminal since the last call. The code under
+  /// test writes from this thread, so its bytes are on their way already:
+  /// read until the line has been quiet for a moment.
   std::string TakeOutput() {
-    size_t last = static_cast<size_t>(-1);
-    for (int i = 0; i < 200; ++i) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      std::lock_guard<std::mutex> lock(mutex_);
-      if (output_.size() == last) break;
-      last = output_.size();
-    }
-    std::lock_guard<std::mutex> lock(mutex_);
     std::string out;
-    out.swap(output_);
-    return out;
-  }
-  /// Waits until the output contains the text (or a second passes).
-  bool WaitFor(std::string_view text) {
-    for (int i = 0; i < 100; ++i) {
-      {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (output_.find(text) != std::string::npos) return true;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    char buf[4096];
+    for (;;) {
+      pollfd p{master_, POLLIN, 0};
+      if (::poll(&p, 1, 50) <= 0) break;
+      ssize_t n = ::read(master_, buf, sizeof buf);
+      if (n <= 0) break;
+      out.append(buf, static_cast<size_t>(n));
     }
-    return false;
+    return out;
   }
   termios SlaveMode() const {
     termios t{};
@@ -86,25 +73,9 @@ class TestPty {
   }
 
  private:
-  void ReadLoop() {
-    char buf[4096];
-    while (!stop_) {
-      pollfd p{master_, POLLIN, 0};
-      if (::poll(&p, 1, 10) <= 0) continue;
-      ssize_t n = ::read(master_, buf, sizeof buf);
-      if (n <= 0) continue;
-      std::lock_guard<std::mutex> lock(mutex_);
-      output_.append(buf, static_cast<size_t>(n));
-    }
-  }
-
   bool ok_ = false;
   int master_ = -1;
   int slave_ = -1;
-  std::thread reader_;
-  std::atomic<bool> stop_{false};
-  std::mutex mutex_;
-  std::string output_;
 };
 
 }  // namespace platform::testing
