@@ -1,0 +1,51 @@
+#pragma once
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "platform/speaker.h"
+
+struct _snd_pcm;
+
+namespace platform {
+
+/// The PC speaker as a sine tone on an ALSA device. A small thread plays it,
+/// so Tone and Off return at once; the tone starts and stops with 5 ms ramps
+/// instead of a click, and a change of frequency keeps the phase.
+class AlsaSpeaker : public Speaker {
+ public:
+  /// Opens the playback device ("default", or "null" and "file:..." in tests);
+  /// nullptr when ALSA cannot play there. ALSA's own error printing is silenced.
+  static std::unique_ptr<AlsaSpeaker> Open(const std::string& device);
+  ~AlsaSpeaker() override;
+  AlsaSpeaker(const AlsaSpeaker&) = delete;
+  AlsaSpeaker& operator=(const AlsaSpeaker&) = delete;
+
+  void Tone(int hz) override;
+  void Off() override;
+
+  /// Sample frames handed to the device so far.
+  int64_t FramesWritten() const { return framesWritten_; }
+
+  static constexpr int kRate = 48000;
+  static constexpr int kRampFrames = kRate * 5 / 1000;
+  static constexpr double kVolume = 0.3;
+
+ private:
+  explicit AlsaSpeaker(_snd_pcm* pcm);
+  void Run();
+
+  _snd_pcm* pcm_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  int hz_ = 0;  // 0: off
+  bool quit_ = false;
+  std::atomic<int64_t> framesWritten_{0};
+  std::thread thread_;
+};
+
+}  // namespace platform
