@@ -48,6 +48,19 @@ std::string TerminfoString(const char* name) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MIRVAK_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIRVAK_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef MIRVAK_LEAK_CHECKED
+// ncurses keeps one block per process for newterm that delscreen does not give
+// back; it is not ours to free, so the leak checker is told to pass over it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
+#endif
+
 std::unique_ptr<CursesTerminal> CursesTerminal::Open(TtySession& session, std::string& error,
                                                      const char* terminalType) {
   UseUtf8Locale();

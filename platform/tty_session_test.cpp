@@ -51,7 +51,13 @@ TEST(TtySession, ModeStringsGoOutOnEnterAndComeUndoneInReverse) {
 // A program killed while the keyboard is raw leaves a usable terminal behind:
 // modes back, the leave strings and the emergency text written.
 TEST(TtySession, FatalSignalRestoresTheTerminal) {
-  for (int sig : {SIGTERM, SIGHUP, SIGSEGV}) {
+#if defined(__SANITIZE_ADDRESS__)
+  // AddressSanitizer keeps SIGSEGV for its own report and ends the program at once.
+  const int signals[] = {SIGTERM, SIGHUP};
+#else
+  const int signals[] = {SIGTERM, SIGHUP, SIGSEGV};
+#endif
+  for (int sig : signals) {
     int master = -1, slave = -1;
     ASSERT_EQ(::openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
     termios before{};
