@@ -43,7 +43,7 @@ bool KeyBefore(const SortKey& a, const SortKey& b) {
 SortKey MakeKey(std::string_view name, int qso, int numberWidth) {
   SortKey key{};
   const size_t nameLength = std::min<size_t>(name.size(), sizeof key.text - 6);
-  std::memcpy(key.text, name.data(), nameLength);
+  if (nameLength > 0) std::memcpy(key.text, name.data(), nameLength);
   // Right-aligned number, blanks in front.
   char* number = key.text + nameLength;
   std::memset(number, ' ', static_cast<size_t>(numberWidth));
