@@ -89,10 +89,4 @@ class KeyDecoder {
   std::deque<DecodedKey> keys_;
 };
 
-/// The pair of a plain extended key (F1..F10, the cursor block) when the
-/// modifiers are held, as the PC keyboard service would have given it; other
-/// keys come back unchanged. For terminals that send the same bytes with and
-/// without a modifier, where another source tells that one is held.
-KeyPair WithModifiers(KeyPair plain, uint8_t modifiers);
-
 }  // namespace platform

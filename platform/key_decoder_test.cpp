@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pc_keys.h"
+
 namespace platform {
 namespace {
 

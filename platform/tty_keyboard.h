@@ -7,6 +7,7 @@
 #include "platform/clock.h"
 #include "platform/key_decoder.h"
 #include "platform/keyboard.h"
+#include "platform/pc_keys.h"
 #include "platform/tty_session.h"
 
 namespace platform {
