@@ -43,8 +43,8 @@ class BandDirectoriesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     home = fs::temp_directory_path() /
-           ("mirvak_band_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("mirvak_band_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(home);
     fs::create_directories(home);
   }
