@@ -33,10 +33,11 @@ struct CursesTerminal::Curses {
 
 namespace {
 
-// Wide characters need a UTF-8 locale; most terminals speak UTF-8 even when
-// the environment says "C", so fall back to C.UTF-8 rather than drawing '?'.
+// Wide characters need a UTF-8 character type; most terminals speak UTF-8 even
+// when the environment says "C", so fall back to C.UTF-8 rather than drawing '?'.
+// Only the character type: numbers in files must keep their decimal point.
 void UseUtf8Locale() {
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 

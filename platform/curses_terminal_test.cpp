@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
+
 #include "platform/test_pty.h"
 
 namespace platform {
@@ -126,6 +129,19 @@ TEST_F(CursesTerminalTest, SuspendGivesTheShellTheStartModesAndResumeRedraws) {
   EXPECT_NE(back.find("LOGGING"), std::string::npos);
   EXPECT_TRUE(session->IsRaw());
   EXPECT_EQ(pty.SlaveMode().c_lflag & (ICANON | ECHO), 0u);
+}
+
+TEST(CursesTerminalOpen, LeavesTheNumberFormatAlone) {
+  TestPty pty;
+  ASSERT_TRUE(pty.ok());
+  TtySession session(pty.slave(), pty.slave());
+  std::string error;
+  auto terminal = CursesTerminal::Open(session, error, "xterm-256color");
+  ASSERT_NE(terminal, nullptr) << error;
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f", 1.5);
+  EXPECT_STREQ(text, "1.5");
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
 }
 
 TEST(CursesTerminalOpen, UnknownTerminalTypeIsReported) {
