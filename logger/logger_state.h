@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/dxcc_database.h"
 #include "logger/setup_values.h"
 #include "platform/disk.h"
 #include "platform/environment.h"
@@ -21,6 +22,7 @@ struct LoggerState {
   platform::Disk& disk;
 
   SetupValues setup;
+  core::DxccDatabase dxcc;
 
   bool DialogCancelled = false;
   bool MultibandMode = false;

@@ -1,1 +1,21 @@
-int main() { return 0; }
+// mirvak: the contest logger.
+#include <iostream>
+#include <memory>
+
+#include "logger/logger_state.h"
+#include "logger/startup.h"
+#include "platform/console.h"
+#include "platform/posix_disk.h"
+#include "platform/posix_environment.h"
+#include "platform/system_clock.h"
+#include "screen/screen.h"
+
+int main() {
+  platform::SystemClock clock;
+  platform::Console console(clock);
+  platform::PosixEnvironment environment;
+  platform::PosixDisk disk;
+  screen::Screen screen(console, console, clock, &console);
+  auto state = std::make_unique<logger::LoggerState>(screen, environment, disk);
+  return logger::RunMirvak(*state, std::cout, logger::ModuleSetupLoader());
+}

@@ -1,2 +1,0 @@
-#include "logger/logger_state.h"
-#include "logger/setup_component.h"

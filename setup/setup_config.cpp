@@ -1,0 +1,226 @@
+#include "setup/setup_config.h"
+
+#include <charconv>
+#include <functional>
+#include <vector>
+
+#include "screen/key_value.h"
+#include "screen/text_helpers.h"
+
+namespace setup {
+namespace {
+
+using logger::SetupValues;
+
+// One key of the configuration file: how to read its value into the
+// configuration, and how to write it back.
+struct SetupKey {
+  const char* name;  ///< as written in the file; matched without case
+  std::function<void(SetupConfig&, const std::string&)> read;
+  std::function<std::string(const SetupConfig&)> write;
+};
+
+bool ParseInt(const std::string& text, int min, int max, int& out) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < min || value > max) {
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+bool ParseDouble(const std::string& text, double& out) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !(value > 0) || value > 1e6) {
+    return false;
+  }
+  out = value;
+  return true;
+}
+
+std::string Upper(const std::string& s) { return screen::UpperText(s); }
+
+SetupKey Flag(const char* key, bool SetupValues::*member) {
+  return {key,
+          [member](SetupConfig& c, const std::string& v) {
+            std::string u = Upper(v);
+            if (u == "YES" || u == "Y" || u == "1") c.values.*member = true;
+            if (u == "NO" || u == "N" || u == "0") c.values.*member = false;
+          },
+          [member](const SetupConfig& c) { return std::string(c.values.*member ? "YES" : "NO"); }};
+}
+
+SetupKey Number(const char* key, int SetupValues::*member, int min, int max) {
+  return {key,
+          [member, min, max](SetupConfig& c, const std::string& v) {
+            ParseInt(v, min, max, c.values.*member);
+          },
+          [member](const SetupConfig& c) { return std::to_string(c.values.*member); }};
+}
+
+SetupKey Factor(const char* key, double SetupValues::*member) {
+  return {key, [member](SetupConfig& c, const std::string& v) { ParseDouble(v, c.values.*member); },
+          [member](const SetupConfig& c) {
+            char buffer[32];
+            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, c.values.*member);
+            return ec == std::errc() ? std::string(buffer, end) : std::string("1");
+          }};
+}
+
+SetupKey Text(const char* key, std::string SetupValues::*member, size_t maxLength) {
+  return {key,
+          [member, maxLength](SetupConfig& c, const std::string& v) {
+            c.values.*member = v.substr(0, maxLength);
+          },
+          [member](const SetupConfig& c) { return c.values.*member; }};
+}
+
+SetupKey Colour(const char* key, uint8_t screen::ColourSet::*member) {
+  return {key,
+          [member](SetupConfig& c, const std::string& v) {
+            int n = 0;
+            if (ParseInt(v, 0, 255, n)) c.colours.*member = static_cast<uint8_t>(n);
+          },
+          [member](const SetupConfig& c) { return std::to_string(c.colours.*member); }};
+}
+
+SetupKey ScreenText(const char* key, std::string screen::ScreenTexts::*member, size_t maxLength) {
+  return {key,
+          [member, maxLength](SetupConfig& c, const std::string& v) {
+            if (!v.empty()) c.texts.*member = v.substr(0, maxLength);
+          },
+          [member](const SetupConfig& c) { return c.texts.*member; }};
+}
+
+bool IsBandLetter(char c) { return c >= 'A' && c <= 'P'; }
+
+const std::vector<SetupKey>& Keys() {
+  static const std::vector<SetupKey> keys = {
+      {"SetupBands",
+       [](SetupConfig& c, const std::string& v) {
+         // Band letters in menu order, each once; anything else leaves the bands as they were.
+         std::string bands;
+         for (char ch : Upper(v)) {
+           if (!IsBandLetter(ch) || bands.find(ch) != std::string::npos) return;
+           bands += ch;
+         }
+         if (!bands.empty()) c.values.SetupBands = bands;
+       },
+       [](const SetupConfig& c) { return c.values.SetupBands; }},
+      {"StartBand",
+       [](SetupConfig& c, const std::string& v) {
+         if (v.size() == 1 && IsBandLetter(Upper(v)[0])) c.values.StartBand = Upper(v)[0];
+       },
+       [](const SetupConfig& c) { return std::string(1, c.values.StartBand); }},
+      Flag("EditTestDefaultsAtStart", &SetupValues::EditTestDefaultsAtStart),
+      Flag("TestDefaultsPerBand", &SetupValues::TestDefaultsPerBand),
+      Flag("CallDatabaseInUse", &SetupValues::CallDatabaseInUse),
+      Text("CallDatabaseFile", &SetupValues::CallDatabaseFile, 255),
+      Flag("StoreOnEmptyEnter", &SetupValues::StoreOnEmptyEnter),
+      Flag("ConfirmBeforeStore", &SetupValues::ConfirmBeforeStore),
+      Flag("SpaceIsEnter", &SetupValues::SpaceIsEnter),
+      Text("CommaText", &SetupValues::CommaText, 2),
+      Number("InitialKeyerSpeed", &SetupValues::InitialKeyerSpeed, 20, 200),
+      {"AuroraUpToBand",
+       [](SetupConfig& c, const std::string& v) {
+         if (v.size() == 1 && Upper(v)[0] >= 'A' && Upper(v)[0] <= 'F') {
+           c.values.AuroraUpToBand = Upper(v)[0];
+         }
+       },
+       [](const SetupConfig& c) { return std::string(1, c.values.AuroraUpToBand); }},
+      Text("PreWWL", &SetupValues::PreWwl, 8),
+      Flag("PrintEachQso", &SetupValues::PrintEachQso),
+      Number("PrinterPort", &SetupValues::PrinterPort, 0, 3),
+      Flag("PrinterCodes", &SetupValues::PrinterCodes),
+      Text("WidePrintStart", &SetupValues::WidePrintStart, 30),
+      Text("WidePrintEnd", &SetupValues::WidePrintEnd, 30),
+      Number("BackupInterval", &SetupValues::BackupInterval, 0, 1999),
+      Text("BackupDirectory", &SetupValues::BackupDirectory, 255),
+      Number("KeyerKind", &SetupValues::KeyerKind, 0, 3),
+      Number("KeyerPort", &SetupValues::KeyerPort, 0, 4),
+      Factor("Method9Factor", &SetupValues::Method9Factor),
+      Factor("Method10Factor", &SetupValues::Method10Factor),
+      Factor("Method11Factor", &SetupValues::Method11Factor),
+      Number("UtcOffsetMinutes", &SetupValues::UtcOffsetMinutes, -14 * 60, 14 * 60),
+      {"OverwriteMode",
+       [](SetupConfig& c, const std::string& v) {
+         std::string u = Upper(v);
+         if (u == "YES" || u == "Y" || u == "1") c.overwriteMode = true;
+         if (u == "NO" || u == "N" || u == "0") c.overwriteMode = false;
+       },
+       [](const SetupConfig& c) { return std::string(c.overwriteMode ? "YES" : "NO"); }},
+      {"SlashKey",
+       [](SetupConfig& c, const std::string& v) {
+         if (v.size() == 1 && v[0] > ' ') c.slashKey = v[0];
+       },
+       [](const SetupConfig& c) { return std::string(1, c.slashKey); }},
+      Colour("ScreenBackground", &screen::ColourSet::ScreenBackground),
+      Colour("ScreenText", &screen::ColourSet::ScreenText),
+      Colour("DialogText", &screen::ColourSet::DialogText),
+      Colour("MenuText", &screen::ColourSet::MenuText),
+      Colour("MenuBackground", &screen::ColourSet::MenuBackground),
+      Colour("MenuDisabledText", &screen::ColourSet::MenuDisabledText),
+      Colour("HighlightText", &screen::ColourSet::HighlightText),
+      {"DisplayMode",
+       [](SetupConfig& c, const std::string& v) {
+         if (!v.empty()) c.colours.DisplayMode = Upper(v)[0];
+       },
+       [](const SetupConfig& c) { return std::string(1, c.colours.DisplayMode); }},
+      {"LanguageCode",
+       [](SetupConfig& c, const std::string& v) {
+         std::string u = Upper(v);
+         bool letters = u.size() == 3;
+         for (char ch : u) letters = letters && ch >= 'A' && ch <= 'Z';
+         if (letters) c.texts.LanguageCode = u;
+       },
+       [](const SetupConfig& c) { return c.texts.LanguageCode; }},
+      {"YesNoKeys",
+       [](SetupConfig& c, const std::string& v) {
+         std::string u = Upper(v);
+         if (u.size() == 2 && u[0] != u[1] && u[0] > ' ' && u[1] > ' ') c.texts.YesNoKeys = u;
+       },
+       [](const SetupConfig& c) { return c.texts.YesNoKeys; }},
+      ScreenText("YesNoPrompt", &screen::ScreenTexts::YesNoPrompt, 30),
+      ScreenText("WaitText", &screen::ScreenTexts::WaitText, 30),
+      ScreenText("EscMenuWord", &screen::ScreenTexts::EscMenuWord, 20),
+      ScreenText("EscButtonWord", &screen::ScreenTexts::EscButtonWord, 10),
+      ScreenText("AlertTitle", &screen::ScreenTexts::AlertTitle, 30),
+  };
+  return keys;
+}
+
+}  // namespace
+
+void ApplySetupText(std::string_view text, SetupConfig& config) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    start = end + 1;
+    screen::KeyValue kv = screen::SplitKeyValue(1, line);
+    if (kv.key.empty()) continue;
+    for (const SetupKey& k : Keys()) {
+      if (kv.key == screen::UpperText(k.name)) {
+        k.read(config, kv.value);
+        break;
+      }
+    }
+  }
+}
+
+std::string SetupText(const SetupConfig& config) {
+  std::string out = "! Mirvak set-up. Lines are Key=Value; \"!\" starts a comment.\r\n";
+  for (const SetupKey& k : Keys()) {
+    out += k.name;
+    out += '=';
+    out += k.write(config);
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace setup
