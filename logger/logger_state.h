@@ -2,8 +2,15 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/band_log.h"
+#include "core/band_settings.h"
 #include "core/dxcc_database.h"
+#include "core/nxb_database.h"
+#include "core/test_defaults.h"
+#include "logger/entry_state.h"
+#include "logger/setup_component.h"
 #include "logger/setup_values.h"
 #include "platform/disk.h"
 #include "platform/environment.h"
@@ -31,6 +38,20 @@ struct LoggerState {
   std::string HomeDirectory;
   std::array<std::string, 16> BandStamps{};
   uint16_t DxccEntryCount = 0;
+  /// The set-up component, while it is loaded.
+  SetupComponent* setupComponent = nullptr;
+
+  // The contest being logged: one band log and its test defaults.
+  core::BandLog log;
+  core::TestDefaults defaults;
+  core::BandSettings bandSettings;  ///< of the band being worked
+  EntryState entry;
+  core::NxbDatabase callDatabase;  ///< open while a band is logged with the database in use
+  /// QSO numbers 1..QsoCount-1 in raw-callsign order (worked-before searches).
+  std::vector<uint16_t> CallOrder;
+  uint8_t KeyerSpeed = 100;  ///< 20..200 in steps of 5
+  uint16_t OdxKm = 0;
+  uint16_t OdxQso = 0;
 };
 
 }  // namespace logger

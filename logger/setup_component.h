@@ -41,6 +41,28 @@ class SetupComponent {
   virtual void QslCardServices() = 0;
   virtual void CallsAndWwls() = 0;
   virtual void FileManipulations() = 0;
+
+  // Entry loop.
+  /// Names the call database file in fileName and opens it into the
+  /// logger's call database; the loop closes it at its end.
+  virtual void OpenCallDatabase(std::string& fileName) = 0;
+  virtual void PrepareBand(char band) = 0;
+  /// QSO 1 of the log received its date.
+  virtual void FirstQsoDated(int32_t date) = 0;
+  /// Copies the band's data file to the backup place.
+  virtual void SaveCopy() = 0;
+  /// Lets the operator choose the mode of new QSOs (255 = automatic).
+  virtual void ChooseMode(uint8_t& modeRequest) = 0;
+  /// Runs the user's shell and brings the screen back.
+  virtual void DosShell(std::string& dataFileName) = 0;
+  /// The exit menu of F10: sets entryExit non-zero to leave the band.
+  virtual void ExitMenu(uint8_t& entryExit) = 0;
+  /// Plays stored voice message Ctrl+F1..Ctrl+F4.
+  virtual void VoiceMessage(char key, const std::string& ownRawCall) = 0;
+
+  // Word interpretation.
+  /// Completes a locator typed without its field letters (such as 58TD).
+  virtual std::string CompleteLocator(const std::string& word) = 0;
 };
 
 /// The name of the module's one exported function, of type SetupFactory.

@@ -23,7 +23,6 @@ struct SetupValues {
   std::string CommaText = "59";
   int InitialKeyerSpeed = 100;
   char AuroraUpToBand = 'B';
-  std::string PreWwl = "AUTO";
 
   // Printer and backup.
   bool PrintEachQso = false;

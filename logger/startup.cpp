@@ -86,6 +86,7 @@ int RunMirvak(LoggerState& state, std::ostream& out, const SetupLoader& loadSetu
     return 0;
   }
 
+  state.setupComponent = setup.get();
   uint8_t setupByte = 0;
   setup->StartupStep1(setupByte);
   setup->StartupStep2();
@@ -99,6 +100,7 @@ int RunMirvak(LoggerState& state, std::ostream& out, const SetupLoader& loadSetu
   setup->ShutdownStep1(state.DxccEntryCount);
   setup->ShutdownStep2();
   setup->EntrySwitch(0);
+  state.setupComponent = nullptr;
   return 0;
 }
 

@@ -44,6 +44,15 @@ class RecordingSetup : public SetupComponent {
   void QslCardServices() override {}
   void CallsAndWwls() override { calls_.push_back("CallsAndWwls"); }
   void FileManipulations() override {}
+  void OpenCallDatabase(std::string&) override {}
+  void PrepareBand(char) override {}
+  void FirstQsoDated(int32_t) override {}
+  void SaveCopy() override {}
+  void ChooseMode(uint8_t&) override {}
+  void DosShell(std::string&) override {}
+  void ExitMenu(uint8_t&) override {}
+  void VoiceMessage(char, const std::string&) override {}
+  std::string CompleteLocator(const std::string& word) override { return word; }
 
  private:
   std::vector<std::string>& calls_;

@@ -16,15 +16,16 @@ class MirvakSetup : public logger::SetupComponent {
   void LoadDxccTable(uint8_t setupByte, uint16_t& word, uint16_t& entryCount) override;
   void ShutdownStep1(uint16_t) override {}
   void ShutdownStep2() override {}
-  void EntrySwitch(uint8_t) override {}
+  void EntrySwitch(uint8_t value) override;
 
   void ChangeSetup() override;
 
-  void BeforeEntry() override {}
-  void AskComment(std::string&) override {}
-  void ChooseOperator(const std::string&, uint8_t&) override {}
-  void MultibandPrepare() override {}
-  void MultibandKeep() override {}
+  // Contest start (contest_start.cpp).
+  void BeforeEntry() override;
+  void AskComment(std::string& comment) override;
+  void ChooseOperator(const std::string& ownRawCall, uint8_t& currentOperator) override;
+  void MultibandPrepare() override;
+  void MultibandKeep() override;
 
   void LogAndPrint() override { NotAvailable(); }
   void EdiFiles() override { NotAvailable(); }
@@ -32,6 +33,19 @@ class MirvakSetup : public logger::SetupComponent {
   void QslCardServices() override { NotAvailable(); }
   void CallsAndWwls() override { NotAvailable(); }
   void FileManipulations() override { NotAvailable(); }
+
+  // Entry loop tools (entry_tools.cpp).
+  void OpenCallDatabase(std::string& fileName) override;
+  void PrepareBand(char band) override;
+  void FirstQsoDated(int32_t date) override;
+  void SaveCopy() override;
+  void ChooseMode(uint8_t& modeRequest) override;
+  void DosShell(std::string& dataFileName) override;
+  void ExitMenu(uint8_t& entryExit) override;
+  void VoiceMessage(char key, const std::string& ownRawCall) override;
+
+  // Word interpretation (complete_locator.cpp).
+  std::string CompleteLocator(const std::string& word) override;
 
   /// The configuration as read at start-up.
   const SetupConfig& Config() const { return config_; }

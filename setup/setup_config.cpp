@@ -130,7 +130,6 @@ const std::vector<SetupKey>& Keys() {
          }
        },
        [](const SetupConfig& c) { return std::string(1, c.values.AuroraUpToBand); }},
-      Text("PreWWL", &SetupValues::PreWwl, 8),
       Flag("PrintEachQso", &SetupValues::PrintEachQso),
       Number("PrinterPort", &SetupValues::PrinterPort, 0, 3),
       Flag("PrinterCodes", &SetupValues::PrinterCodes),
