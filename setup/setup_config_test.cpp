@@ -1,0 +1,76 @@
+#include "setup/setup_config.h"
+
+#include <gtest/gtest.h>
+
+namespace setup {
+namespace {
+
+TEST(SetupConfigTest, KeysAreReadWithoutCaseAndBlanksAndBadValuesKeepTheOldOnes) {
+  SetupConfig config;
+  ApplySetupText(
+      "! my station\r\n"
+      " setup bands = cegh ! the bands I work\r\n"
+      "StartBand=E\r\n"
+      "StoreOnEmptyEnter=yes\r\n"
+      "InitialKeyerSpeed=250\r\n"  // out of range: stays
+      "PrinterPort=2\r\n"
+      "Method10Factor=2.5\r\n"
+      "Method11Factor=-1\r\n"  // not a factor: stays
+      "UtcOffsetMinutes=-300\n"
+      "SlashKey=.\r\n"
+      "MenuBackground=5\r\n"
+      "LanguageCode=ger\r\n"
+      "YesNoKeys=jn\r\n"
+      "NoSuchKey=1\r\n"
+      "AlertTitle=\r\n",  // empty: the English default stays
+      config);
+  EXPECT_EQ(config.values.SetupBands, "CEGH");
+  EXPECT_EQ(config.values.StartBand, 'E');
+  EXPECT_TRUE(config.values.StoreOnEmptyEnter);
+  EXPECT_EQ(config.values.InitialKeyerSpeed, 100);
+  EXPECT_EQ(config.values.PrinterPort, 2);
+  EXPECT_EQ(config.values.Method10Factor, 2.5);
+  EXPECT_EQ(config.values.Method11Factor, 1);
+  EXPECT_EQ(config.values.UtcOffsetMinutes, -300);
+  EXPECT_EQ(config.slashKey, '.');
+  EXPECT_EQ(config.colours.MenuBackground, 5);
+  EXPECT_EQ(config.texts.LanguageCode, "GER");
+  EXPECT_EQ(config.texts.YesNoKeys, "JN");
+  EXPECT_EQ(config.texts.AlertTitle, "Error");
+}
+
+TEST(SetupConfigTest, BandListsMustBeBandLettersEachOnce) {
+  for (const char* bad : {"AAB", "AQ", "A B"}) {
+    SetupConfig config;
+    ApplySetupText(std::string("SetupBands=") + bad, config);
+    EXPECT_EQ(config.values.SetupBands, "ABCDEFGHIJKLMNOP") << bad;
+  }
+}
+
+TEST(SetupConfigTest, LanguageCodeMustBeThreeLettersSoItCannotNameAnotherPath) {
+  SetupConfig config;
+  ApplySetupText("LanguageCode=../x\r\nLanguageCode=E1G\r\n", config);
+  EXPECT_EQ(config.texts.LanguageCode, "ENG");
+}
+
+TEST(SetupConfigTest, WrittenTextReadsBackToTheSameConfiguration) {
+  SetupConfig written;
+  written.values.SetupBands = "BDF";
+  written.values.CallDatabaseInUse = true;
+  written.values.BackupDirectory = "/media/usb/backup";
+  written.values.Method9Factor = 0.75;
+  written.overwriteMode = true;
+  written.colours.HighlightText = 12;
+  std::string text = SetupText(written);
+  EXPECT_NE(text.find("SetupBands=BDF\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Method9Factor=0.75\r\n"), std::string::npos);
+
+  SetupConfig read;
+  ApplySetupText(text, read);
+  EXPECT_EQ(SetupText(read), text);
+  EXPECT_EQ(read.values.BackupDirectory, "/media/usb/backup");
+  EXPECT_TRUE(read.overwriteMode);
+}
+
+}  // namespace
+}  // namespace setup
