@@ -157,6 +157,24 @@ TEST_F(StartupTest, MainMenuRunsUntilF10AndReachesThePostContestMenu) {
   EXPECT_EQ(keyboard.Pending(), 0u);
 }
 
+TEST_F(StartupTest, WithOneBandTheMultibandItemIsDisabled) {
+  state.setup.SetupBands = "C";
+  keyboard.Type("3");  // not selectable: the menu stays
+  keyboard.PressScan(platform::scan::kF10);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+  // Row of item 3 in the double-spaced menu: the key and its text in the disabled colour.
+  int row = 0;
+  for (int y = 1; y <= 25 && row == 0; ++y) {
+    if (screen.RowText(y).find("3: Multiband contest") != std::string::npos) row = y;
+  }
+  ASSERT_NE(row, 0);
+  int x = static_cast<int>(screen.RowText(row).find("3: Multiband")) + 1;
+  EXPECT_EQ(screen.At(x, row).attr & 0x0F, screen.colours.MenuDisabledText);
+  int x1 = static_cast<int>(screen.RowText(row - 2).find("2: Continue")) + 1;
+  EXPECT_EQ(screen.At(x1, row - 2).attr & 0x0F, screen.colours.MenuText);
+}
+
 TEST_F(StartupTest, PostContestMenuDisablesCallsAndWwlsWithoutTheCallDatabase) {
   state.setup.CallDatabaseInUse = false;
   keyboard.Type("4");
