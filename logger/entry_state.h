@@ -62,6 +62,16 @@ struct EntryState {
 
   /// The last averages shown in the score header (trend characters).
   std::array<double, 5> ScoreTrends{};
+
+  /// The two locators the call database holds for the typed callsign (empty when
+  /// none); shown, not stored, until the operator takes one into the QSO.
+  std::string DbWwl1;
+  std::string DbWwl2;
+  /// Where the worked-before search placed the typed callsign in CallOrder (1-based),
+  /// handed to InsertCallOrder when the QSO is stored.
+  uint16_t CallOrderPosition = 1;
+  /// The real distance of the current QSO's locator, for its points (Km holds it rounded).
+  double KmReal = 0;
 };
 
 }  // namespace logger

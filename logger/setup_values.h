@@ -39,6 +39,19 @@ struct SetupValues {
   int KeyerPort = 0;  // 0 = no keyer
   int KeyerPortAddress = 0;
 
+  // Word interpretation and the match display while typing.
+  /// A report typed alone is the report received (reports sent carry "S" or "Y", a word
+  /// of 3 or 4 digits is the serial number); false: it is the report sent.
+  bool PlainReportIsReceived = false;
+  /// The CW keyer sounds the loudspeaker while keying (TONEON / TONEOFF).
+  bool SidetoneOn = true;
+  /// Look the raw callsign up in the call database when the full one gave no locator.
+  bool LookUpRawCall = false;
+  /// The log window shows matching QSOs while the callsign is typed.
+  bool MatchWhileTyping = true;
+  /// A fragment must be longer than this to be searched in the call database.
+  int NxbMinFragment = 2;
+
   // Scoring and clock.
   double Method9Factor = 1;
   double Method10Factor = 1;
