@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+#include "screen/screen.h"
+
+namespace logger {
+
+/// A foreground and background colour number.
+struct ColourPair {
+  uint8_t fg = 7;
+  uint8_t bg = 0;
+};
+
+/// The colours of the entry screen's furniture, taken from the configured
+/// colour set so that the user's set-up decides them.
+struct EntryColours {
+  ColourPair Frame;         ///< frames, titles, labels and the big number
+  ColourPair Heading;       ///< the column heading above the current QSO
+  ColourPair Legend;        ///< enabled key names on the bottom row
+  ColourPair DimmedLegend;  ///< disabled key names
+  ColourPair KeyLabel;      ///< the key labels "F1", "2" .. "10"
+  ColourPair List;          ///< the worked lists in the log window
+};
+
+EntryColours EntryScreenColours(const screen::ColourSet& colours);
+
+}  // namespace logger
