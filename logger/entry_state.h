@@ -46,6 +46,9 @@ struct EntryState {
   LogViewKind LogView = LogViewKind::kLastQsos;
   bool Unsaved = false;         ///< changes that only a full save writes
   std::string DataFileName;     ///< the band's data file; empty until the first QSO is stored
+  /// The data file lacks stored QSOs (a save or an append failed): the next
+  /// stored QSO writes the whole file instead of appending to it.
+  bool DataFileBehind = false;
   char LastMessageKey = ' ';    ///< scan code of the last stored message sent
   char NextBand = ' ';          ///< band chosen with "New band"
   std::string ReportSuffixes;   ///< "A" on bands A..F, "SM" on G..P

@@ -14,9 +14,12 @@
 #include "logger/setup_values.h"
 #include "platform/disk.h"
 #include "platform/environment.h"
+#include "platform/printer_device.h"
 #include "screen/screen.h"
 
 namespace logger {
+
+struct MainScreenState;
 
 /// Everything the logger keeps for the whole run. main creates one and passes
 /// it by reference; tests make a fresh one per case.
@@ -52,6 +55,13 @@ struct LoggerState {
   uint8_t KeyerSpeed = 100;  ///< 20..200 in steps of 5
   uint16_t OdxKm = 0;
   uint16_t OdxQso = 0;
+
+  /// The printers LPT1, LPT2, ...; nullptr when the program has none set up
+  /// (printing each QSO then only beeps).
+  platform::PrinterDevice* printer = nullptr;
+  /// The entry screen's key legend and clock, while an entry loop runs (the
+  /// loop owns them); nullptr outside it.
+  MainScreenState* mainScreen = nullptr;
 };
 
 }  // namespace logger
