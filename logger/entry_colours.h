@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "screen/screen.h"
 
@@ -9,6 +10,8 @@ namespace logger {
 struct ColourPair {
   uint8_t fg = 7;
   uint8_t bg = 0;
+  /// The text attribute: foreground with its blink bit, background in bits 4..6.
+  uint8_t Attr() const { return static_cast<uint8_t>((fg & 0x8F) | ((bg & 0x07) << 4)); }
 };
 
 /// The colours of the entry screen's furniture, taken from the configured
@@ -23,5 +26,9 @@ struct EntryColours {
 };
 
 EntryColours EntryScreenColours(const screen::ColourSet& colours);
+
+/// Writes text straight into the page at absolute (x, y) in attr: no window,
+/// no cursor movement, nothing past column 80, so the screen never scrolls.
+void PutOnPage(screen::Screen& s, int x, int y, std::string_view text, uint8_t attr);
 
 }  // namespace logger
