@@ -50,8 +50,8 @@ void ReadDefaultsLine(std::string_view line, TestDefaults& defaults, CommentText
 
 /// One QSO line of a data file, without its line end. sentSerial 0 leaves the
 /// sent-serial field empty.
-std::string DataFileQsoLine(const QsoRecord& qso, int sentSerial, bool newExchange,
-                            bool newSquare, bool newDxcc);
+std::string DataFileQsoLine(const QsoRecord& qso, int sentSerial, bool newExchange, bool newSquare,
+                            bool newDxcc);
 
 /// The whole data file of QSOs 1..n (removed QSOs left out, sent serials
 /// counted over the QSOs written), with CR LF line ends.
@@ -97,7 +97,10 @@ bool SaveBandLog(ContestFiles& files, int n, std::string_view fileOrBand);
 /// Preceded by the disk-space guard; a failed or short append leaves the file
 /// as it was and is reported in a message box. Gives true when the line is on
 /// disk; false (with dialogCancelled set) means the log is unsaved and the
-/// next full save must write it.
+/// next full save must write it. A data file that does not exist is written
+/// whole (SaveBandLog) instead. While the log is unsaved after a failure, the
+/// caller saves whole (SaveBandLog) rather than appending, or the file would
+/// miss the QSO whose write failed.
 bool AppendQso(ContestFiles& files, const std::string& fileName);
 
 /// The message box of a failed write: "Error writing to disk" and the given
