@@ -1,0 +1,45 @@
+#pragma once
+#include "core/band_log.h"
+#include "core/dxcc_database.h"
+#include "core/scoring.h"
+#include "core/test_defaults.h"
+#include "platform/clock.h"
+#include "platform/speaker.h"
+
+namespace upgrade {
+
+/// The distance alarm threshold of the whole run: recomputing the distances of
+/// a log must never sound the alarm.
+inline constexpr int kSilentKmBell = 32767;
+
+/// What the recomputation of a log needs besides the log itself.
+struct RescoreContext {
+  const core::DxccDatabase& dxcc;
+  const core::ScoringFactors& factors;
+  platform::Speaker& speaker;
+  platform::Clock& clock;
+};
+
+/// The status a converted QSO gets: "E" for the callsign "ERROR"; "V" for a
+/// QSO with a DXCC entity, a home call, a callsign of more than 2 characters
+/// and points; "D" when only the points are missing; "I" otherwise.
+char UpgradeStatus(const core::QsoRecord& qso);
+
+/// Recomputes QSOs 1..QsoCount: distance and bearing from the own position,
+/// the points of every complete QSO, then the status (a status other than "V"
+/// zeroes the points). For a log read from a version-2 file (oldFormat) the
+/// points are computed before the mode is known (mode 0), and then the
+/// locator conversion mark and the operator are cleared and the mode is taken
+/// from the two reports; a current log keeps its mode, operator and marks.
+void RescoreQsos(core::BandLog& log, const core::TestDefaults& defaults,
+                 const RescoreContext& context, bool oldFormat);
+
+/// Whether any of QSOs 1..QsoCount has no DXCC entity.
+bool AnyDxccMissing(const core::BandLog& log);
+
+/// The re-check of a converted log: duplicates, DXCC entities, exchanges and
+/// squares, all four in this order, over QSOs 1..QsoCount.
+void RecheckConvertedLog(core::BandLog& log, const core::TestDefaults& defaults,
+                         const core::DxccDatabase& dxcc);
+
+}  // namespace upgrade

@@ -1,0 +1,43 @@
+#pragma once
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/disk.h"
+#include "platform/environment.h"
+#include "platform/speaker.h"
+
+namespace upgrade {
+
+/// The bands whose data files are converted, in this order.
+inline constexpr std::string_view kUpgradeBands = "ABCDEFGHIJKLMN";
+
+/// The title line of the program.
+inline constexpr std::string_view kTitle = "Mirvak update program to Mirvak version 1992";
+
+/// What the program runs on. Its text goes to screen as lines; clearScreen
+/// says that screen is a terminal to be cleared first.
+struct UpgradeSystem {
+  platform::Environment& environment;
+  platform::Disk& disk;
+  platform::Speaker& speaker;
+  platform::Clock& clock;
+  std::ostream& screen;
+  bool clearScreen = false;
+};
+
+/// The contest directories of a band directory: the names of its entries
+/// that start with "MV" and have no extension, in ascending order; none when
+/// the directory cannot be read.
+std::vector<std::string> ContestDirectoryNames(const std::string& bandDirectory);
+
+/// The program UPGRADE: creates UPGRADE.LOG in the current directory, changes
+/// to the home directory (MIRVAK, else the program's own directory), loads
+/// DATABASE/MIRVAK.DXC and converts the data file of every contest directory
+/// of bands A to N to the current format and scoring. Gives the exit code: 0,
+/// or 1 when the run stopped on an error that it names.
+int RunUpgrade(UpgradeSystem& system);
+
+}  // namespace upgrade
