@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/exchange_kind.h"
+#include "core/text_lines.h"
 #include "tools/upgrade/old_data_file.h"
 
 namespace upgrade {
@@ -21,9 +22,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 std::string_view FirstLine(std::string_view bytes) {
-  std::string_view line = bytes.substr(0, bytes.find('\n'));
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  return line;
+  return core::TextLines(bytes, bytes.size()).Next();
 }
 
 // Every file starts from nothing: a clear log and the internal test defaults,

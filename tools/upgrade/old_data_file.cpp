@@ -10,6 +10,7 @@
 #include "core/dxcc_lookup.h"
 #include "core/locator.h"
 #include "core/rst.h"
+#include "core/text_lines.h"
 #include "screen/text_helpers.h"
 
 namespace upgrade {
@@ -19,21 +20,16 @@ namespace {
 // Settings values above this are cut to it.
 constexpr int32_t kMaxPointsLimit = 999999;
 
+// A line of the old program held at most 255 characters.
+constexpr size_t kLineLength = 255;
+
 // DOS editors end a text file with Ctrl+Z; nothing after it is text.
 constexpr char kEndOfText = '\x1A';
 
-// The text up to the end-of-text mark, cut into lines without their CR LF.
 std::vector<std::string_view> SplitLines(std::string_view text) {
-  text = text.substr(0, text.find(kEndOfText));
+  core::TextLines reader(text.substr(0, text.find(kEndOfText)), kLineLength);
   std::vector<std::string_view> lines;
-  while (!text.empty()) {
-    const size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
+  while (!reader.AtEnd()) lines.push_back(reader.Next());
   return lines;
 }
 
