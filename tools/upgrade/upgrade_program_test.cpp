@@ -1,0 +1,318 @@
+#include "tools/upgrade/upgrade_program.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_disk.h"
+#include "platform/fake/fake_environment.h"
+#include "platform/fake/fake_speaker.h"
+
+namespace upgrade {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kDatabase = MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC";
+
+// The header of a current data file: own station DL1ABC in JN58TD, reports
+// and locators used, method 1.
+std::string CurrentHeader(const std::string& comment) {
+  return "[Mirvak Data]\r\n"
+         "Version=3\r\n"
+         "Comment=" +
+         comment +
+         "\r\n"
+         "OwnCall=DL1ABC\r\n"
+         "OwnWWL=JN58TD\r\n"
+         "OwnOptionalExchange=\r\n"
+         "Band=C\r\n"
+         "RSTUsed=1\r\n"
+         "QSOUsed=0\r\n"
+         "WWLUsed=1\r\n"
+         "WWLType=N\r\n"
+         "ShortToNormal=No\r\n"
+         "OptionalExchangeType=\r\n"
+         "InsertOptionalExchange=No\r\n"
+         "QSOPointsMultiplier=1\r\n"
+         "MinQSOPoints=1\r\n"
+         "MaxQSOPoints=999999\r\n"
+         "QSOCalcMethod=1\r\n"
+         "WWLBonus=0\r\n"
+         "WWLMultiplier=1\r\n"
+         "DXCCBonus=0\r\n"
+         "DXCCMultiplier=0\r\n"
+         "OptionalExchangeBonus=0\r\n"
+         "OptionalExchangeMultiplier=0\r\n"
+         "TotalCalcMethod=1\r\n"
+         "\r\n"
+         "[Operators]\r\n"
+         "Operator0=DL1ABC\r\n"
+         "Operator1=\r\n"
+         "Operator2=\r\n"
+         "Operator3=\r\n"
+         "Operator4=\r\n"
+         "Operator5=\r\n"
+         "Operator6=\r\n"
+         "Operator7=\r\n"
+         "Operator8=\r\n"
+         "Operator9=\r\n"
+         "\r\n"
+         "[QSORecords]\r\n";
+}
+
+// The first two lines of a version-2 file with the same station and rules.
+std::string OldHeader(const std::string& bandPrefix) {
+  return "MVDAT;2;Old contest\r\n" + bandPrefix +
+         "DL1ABC;JN58TD;;N;Y;N;N;;N;1;1;999999;1;0;1;0;0;0;0;1\r\n";
+}
+
+class UpgradeRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("mirvak_upgrade_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root);
+    home = root / "home";
+    start = root / "start";
+    fs::create_directories(home / "DATABASE");
+    fs::create_directories(start);
+    ASSERT_TRUE(fs::exists(kDatabase)) << "DATABASE/MIRVAK.DXC not built";
+    fs::copy_file(kDatabase, home / "DATABASE" / "MIRVAK.DXC");
+    environment.variables["MIRVAK"] = home.string();
+    environment.currentDirectory = start.string();
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  // Writes a file below the home directory, making its directories.
+  fs::path Put(const std::string& relative, const std::string& bytes) {
+    const fs::path path = home / relative;
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  static std::string Read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+
+  // The QSO lines of a current data file.
+  static std::vector<std::string> QsoLines(const fs::path& path) {
+    const std::string text = Read(path);
+    const size_t section = text.find("[QSORecords]\r\n");
+    std::vector<std::string> lines;
+    if (section == std::string::npos) return lines;
+    std::istringstream in(text.substr(section + 14));
+    for (std::string line; std::getline(in, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  int Run() {
+    UpgradeSystem system{environment, disk, speaker, clock, screen, false};
+    return RunUpgrade(system);
+  }
+
+  std::string Log() const { return Read(start / "UPGRADE.LOG"); }
+
+  fs::path root, home, start;
+  platform::fake::FakeEnvironment environment;
+  platform::fake::FakeDisk disk;
+  platform::fake::FakeSpeaker speaker;
+  platform::fake::FakeClock clock;
+  std::ostringstream screen;
+};
+
+TEST_F(UpgradeRunTest, OldFileKeepsTheBandOfItsSettingsLine) {
+  const std::string qso = "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n";
+  const fs::path withBand = Put("MV_E_432/MV930605/MV930605.DAT", OldHeader("C;") + qso);
+  const fs::path withoutBand = Put("MV_E_432/MV930606/MV930606.DAT", OldHeader("") + qso);
+  ASSERT_EQ(Run(), 0);
+  for (const auto& [path, band] :
+       {std::pair{withBand, "Band=C\r\n"}, {withoutBand, "Band=E\r\n"}}) {
+    const std::string text = Read(path);
+    EXPECT_EQ(text.substr(0, 15), "[Mirvak Data]\r\n") << path;
+    EXPECT_NE(text.find(band), std::string::npos) << path;
+    EXPECT_NE(text.find("Comment=Old contest\r\n"), std::string::npos) << path;
+    EXPECT_NE(text.find("RSTUsed=1\r\n"), std::string::npos) << path;
+    EXPECT_NE(text.find("Operator0=DL1ABC\r\n"), std::string::npos) << path;
+    EXPECT_EQ(
+        QsoLines(path),
+        std::vector<std::string>{"19930605;1412;G4ABC;1;59;;59;1;;IO91WM;0;922;298;922;;N;N;;V;0"})
+        << path;
+  }
+}
+
+TEST_F(UpgradeRunTest, CurrentFileIsRewrittenWithRecomputedValues) {
+  const std::string header = CurrentHeader("Field day");
+  const fs::path stale = Put("MV_C_144/MV050704/MV050704.DAT",
+                             header +
+                                 "20050704;1412;G4ABC;2;599;;579;;;IO91WM;0;1;2;3;;;;;D;0\r\n"
+                                 "20050704;1413;OZ1ABC;1;59;;59;;;KP20LE;0;5;6;7;;;;Q;V;1\r\n"
+                                 "20050704;1414;G4ABC;1;59;;59;;;IO91WM;0;922;298;922;;;;;V;0\r\n"
+                                 "20050704;1415;F6ABC;1;59;;59;;;JN58;1;0;0;0;;;;;I;2\r\n");
+  const std::vector<std::string> expected = {
+      "20050704;1412;G4ABC;2;599;;579;;;IO91WM;0;922;298;922;;N;N;;V;0",
+      "20050704;1413;OZ1ABC;1;59;;59;;;KP20LE;0;1590;28;1590;;N;N;Q;V;1",
+      // The same station again: a duplicate.
+      "20050704;1414;G4ABC;1;59;;59;;;IO91WM;0;922;298;0;;;;;D;0",
+      // A locator of the own square that is too short for the rules: the QSO
+      // is not complete, keeps its 0 points and counts as nothing.
+      "20050704;1415;F6ABC;1;59;;59;;;JN58;1;1;0;0;;;;;D;2",
+  };
+  // A file that is already right is written all the same.
+  const fs::path right =
+      Put("MV_C_144/MV050705/MV050705.DAT",
+          header + "20050705;0800;G4ABC;2;599;;579;;;IO91WM;0;922;298;922;;N;N;;V;0\r\n");
+  const std::string rightBefore = Read(right);
+
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(QsoLines(stale), expected);
+  EXPECT_EQ(Read(stale).substr(0, header.size()), header);
+  EXPECT_EQ(Read(right), rightBefore);
+  EXPECT_EQ(disk.wholeWrites, 2);
+}
+
+TEST_F(UpgradeRunTest, OldFileWith2500QsosKeepsTheFirst1999) {
+  std::string text = OldHeader("");
+  for (int i = 1; i <= 2500; ++i) {
+    text += "19930605;1200;G" + std::to_string(i) + "ABC;59;;59;;;IO91WM;1;;;;\r\n";
+  }
+  const fs::path path = Put("MV_G_1/MV930605/MV930605.DAT", text);
+  ASSERT_EQ(Run(), 0);
+  const std::vector<std::string> lines = QsoLines(path);
+  ASSERT_EQ(lines.size(), 1999u);
+  EXPECT_EQ(lines.front().substr(0, 20), "19930605;1200;G1ABC;");
+  EXPECT_EQ(lines.back().substr(0, 23), "19930605;1200;G1999ABC;");
+}
+
+TEST_F(UpgradeRunTest, ErrorQsoGetsStatusEAndNoPoints) {
+  const fs::path path = Put("MV_C_144/MV930605/MV930605.DAT",
+                            OldHeader("") +
+                                "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n"
+                                "19930605;1413;ERROR;59;2;59;2;;IO91WM;100;0;;;;X\r\n");
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(QsoLines(path), (std::vector<std::string>{
+                                "19930605;1412;G4ABC;1;59;;59;1;;IO91WM;0;922;298;922;;N;N;;V;0",
+                                "19930605;1413;ERROR;1;59;;59;2;;IO91WM;0;922;298;0;;;;X;E;0",
+                            }));
+  // ERROR has no DXCC entity.
+  EXPECT_NE(Log().find("MV930605.DAT\r\n   DXCC(s) not found\r\n"), std::string::npos);
+}
+
+TEST_F(UpgradeRunTest, FilesThatAreNotConvertedStayAsTheyWere) {
+  const std::vector<std::pair<std::string, std::string>> files = {
+      // Neither format.
+      {"MV_A_50/MV050704/MV050704.DAT", "Some notes\r\nabout the contest\r\n"},
+      {"MV_A_50/MV050705/MV050705.DAT", ""},
+      {"MV_A_50/MV050706/MV050706.DAT", "[Mirvak data]\r\n"},
+      // Without QSOs.
+      {"MV_B_70/MV930605/MV930605.DAT", OldHeader("")},
+      {"MV_B_70/MV050704/MV050704.DAT", CurrentHeader("empty")},
+      // Bands O and P are not visited.
+      {"MV_O_120/MV930605/MV930605.DAT",
+       OldHeader("") + "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n"},
+      // Names that are no contest directory.
+      {"MV_A_50/MV050707.BAK/MV050707.BAK.DAT", OldHeader("")},
+      {"MV_A_50/mv050708/mv050708.DAT", OldHeader("")},
+      {"MV_A_50/XY050709/XY050709.DAT", OldHeader("")},
+  };
+  for (const auto& [relative, bytes] : files) Put(relative, bytes);
+  Put("MV_A_50/MVNOTES", "a file, no directory");
+  ASSERT_EQ(Run(), 0);
+  for (const auto& [relative, bytes] : files) EXPECT_EQ(Read(home / relative), bytes) << relative;
+  EXPECT_EQ(disk.wholeWrites, 0);
+}
+
+TEST_F(UpgradeRunTest, LogAndScreenTellWhatWasDone) {
+  Put("MV_A_50/MV050704/MV050704.DAT",
+      CurrentHeader("") + "20050704;1412;G4ABC;2;599;;579;;;IO91WM;0;1;2;3;;;;;D;0\r\n");
+  Put("MV_A_50/MV050705/MV050705.DAT", "notes\r\n");
+  Put("MV_A_50/MV050706/README", "no data file in this one");
+  Put("MV_C_144/MV930605/MV930605.DAT",
+      OldHeader("") + "19930605;1413;ERROR;59;2;59;2;;IO91WM;100;0;;;;\r\n");
+  Put("MV_N_76/MV930606/MV930606.DAT", OldHeader(""));
+  const std::string oldLog = "an earlier run\r\n";
+  std::ofstream(start / "UPGRADE.LOG", std::ios::binary) << oldLog + oldLog + oldLog;
+
+  ASSERT_EQ(Run(), 0);
+  const std::vector<std::string> bands = {"50 MHz",  "70 MHz",  "144 MHz", "220 MHz", "432 MHz",
+                                          "902 MHz", "1,3 GHz", "2,3 GHz", "3,4 GHz", "5,7 GHz",
+                                          "10 GHz",  "24 GHz",  "47 GHz",  "76 GHz"};
+  // What each band adds: to the log and to the screen.
+  auto bandText = [&](size_t i, const std::string& files, const std::string& eol) {
+    return "Converting " + bands[i] + eol + "------------------" + eol + files + eol;
+  };
+  std::string log = "Mirvak update program to Mirvak version 1992\r\n\r\n";
+  std::string shown = "Mirvak update program to Mirvak version 1992\n\n";
+  for (size_t i = 0; i < bands.size(); ++i) {
+    std::string logFiles, screenFiles;
+    if (i == 0) {
+      logFiles = "MV050704.DAT\r\n\r\nMV050705.DAT\r\n  Conversion skipped\r\n";
+      screenFiles = "MV050704.DAT\nMV050705.DAT  Conversion skipped\n";
+    } else if (i == 2) {
+      logFiles = "MV930605.DAT\r\n   DXCC(s) not found\r\n\r\n";
+      screenFiles = "MV930605.DAT   DXCC(s) not found\n";
+    } else if (i == 13) {
+      logFiles = "MV930606.DAT\r\n\r\n";
+      screenFiles = "MV930606.DAT\n";
+    }
+    log += bandText(i, logFiles, "\r\n");
+    shown += bandText(i, screenFiles, "\n");
+  }
+  EXPECT_EQ(Log(), log);
+  EXPECT_EQ(screen.str(), shown + "UPGRADE.LOG -> disk\n");
+  EXPECT_EQ(environment.currentDirectory, home.string());
+}
+
+TEST_F(UpgradeRunTest, WithoutTheDxccDatabaseEveryQsoIsInvalid) {
+  fs::remove(home / "DATABASE" / "MIRVAK.DXC");
+  const fs::path path = Put("MV_C_144/MV930605/MV930605.DAT",
+                            OldHeader("") + "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n");
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(QsoLines(path),
+            std::vector<std::string>{"19930605;1412;G4ABC;1;59;;59;1;;IO91WM;0;922;298;0;;;;;I;0"});
+  EXPECT_NE(Log().find("MV930605.DAT\r\n   DXCC(s) not found\r\n"), std::string::npos);
+}
+
+TEST_F(UpgradeRunTest, ErrorsStopTheRun) {
+  // A data file that cannot be written: the run stops there and says why;
+  // the file is left as it was.
+  const std::string text = OldHeader("") + "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n";
+  const fs::path path = Put("MV_A_50/MV930605/MV930605.DAT", text);
+  Put("MV_C_144/MV930605/MV930605.DAT", text);
+  disk.failWrites = true;
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(Read(path), text);
+  EXPECT_EQ(disk.wholeWrites, 1);
+  EXPECT_NE(Log().find("MV930605.DAT\r\n\r\nRuntime error: cannot write " + path.string()),
+            std::string::npos);
+  EXPECT_EQ(screen.str().find("UPGRADE.LOG -> disk"), std::string::npos);
+
+  // A home directory that does not exist.
+  environment.variables["MIRVAK"] = (root / "nowhere").string();
+  screen.str("");
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(screen.str().find("Runtime error: cannot change to the Mirvak directory"),
+            std::string::npos);
+
+  // No log file where the program starts.
+  environment.currentDirectory = (root / "nowhere").string();
+  screen.str("");
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(screen.str(),
+            "Runtime error: cannot create " + (root / "nowhere" / "UPGRADE.LOG").string() + "\n");
+}
+
+}  // namespace
+}  // namespace upgrade
