@@ -183,6 +183,24 @@ TEST_F(UpgradeRunTest, CurrentFileIsRewrittenWithRecomputedValues) {
   EXPECT_EQ(disk.wholeWrites, 2);
 }
 
+TEST_F(UpgradeRunTest, EachFileStartsFromTheInternalSettings) {
+  // The first file scores one point per QSO; the second names no method, so
+  // it gets the internal one (by distance), not the first file's.
+  std::string onePoint = CurrentHeader("");
+  onePoint.replace(onePoint.find("QSOCalcMethod=1"), 15, "QSOCalcMethod=2");
+  std::string noMethod = CurrentHeader("");
+  noMethod.erase(noMethod.find("QSOCalcMethod=1\r\n"), 17);
+  const std::string qso = "20050704;1412;G4ABC;2;599;;579;;;IO91WM;0;0;0;0;;;;;V;0\r\n";
+  const fs::path first = Put("MV_C_144/MV050704/MV050704.DAT", onePoint + qso);
+  const fs::path second = Put("MV_C_144/MV050705/MV050705.DAT", noMethod + qso);
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(QsoLines(first), std::vector<std::string>{
+                                 "20050704;1412;G4ABC;2;599;;579;;;IO91WM;0;922;298;1;;N;N;;V;0"});
+  EXPECT_EQ(
+      QsoLines(second),
+      std::vector<std::string>{"20050704;1412;G4ABC;2;599;;579;;;IO91WM;0;922;298;922;;N;N;;V;0"});
+}
+
 TEST_F(UpgradeRunTest, OldFileWith2500QsosKeepsTheFirst1999) {
   std::string text = OldHeader("");
   for (int i = 1; i <= 2500; ++i) {
