@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 
 #include "core/band_table.h"
@@ -366,6 +367,177 @@ TEST_F(DataFileTest, LoadShowsProgressAndDecidesTheExchangeKind) {
   EXPECT_NE(page.find("QSO number: 4"), std::string::npos);
   // A file this small fills the whole bar at once.
   EXPECT_NE(page.find(std::string(24, '\xDB')), std::string::npos);
+}
+
+TEST_F(DataFileTest, LoadOfAFileInAnOlderFormat) {
+  const auto name = home / "OLD.DAT";
+  std::ofstream(name, std::ios::binary) << "MVDAT;2;\r\n";
+  keyboard.PressChar(' ');  // only Esc closes the box
+  keyboard.Esc();
+  LoadBandLog(files, name.string(), true, false);
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+  EXPECT_TRUE(Shown("File format error,"));
+  EXPECT_TRUE(Shown("probably a old version!"));
+  EXPECT_EQ(log.QsoCount, 0);
+
+  // Without progress nothing is shown, and only an empty log can be an error.
+  terminal.shots.clear();
+  LoadBandLog(files, name.string(), false, false);
+  EXPECT_FALSE(cancelled);
+  EXPECT_TRUE(terminal.shots.empty());
+  LoadBandLog(files, name.string(), false, true);
+  EXPECT_TRUE(cancelled);
+}
+
+TEST_F(DataFileTest, LoadOfALogWithoutQsos) {
+  const auto name = home / "EMPTY.DAT";
+  std::ofstream(name, std::ios::binary) << "[Mirvak Data]\r\nOwnCall=OZ1ABC\r\n[QSORecords]\r\n";
+  LoadBandLog(files, name.string(), false, false);
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(d.OwnCall, "OZ1ABC");
+  LoadBandLog(files, name.string(), false, true);
+  EXPECT_TRUE(cancelled);
+}
+
+TEST_F(DataFileTest, ProgressBarGrowsWithTheQsosRead) {
+  FillGoldenLog();
+  for (int i = 6; i <= 150; ++i) {
+    // Long lines, so that the bar is not full at the end.
+    Qso(i, 1600, "DL" + std::to_string(i) + "ABCDEFG/P", 2, 599, 599, 1000 + i, "ABCDEF",
+        "JO31AB12", false, 1234, 123, 123456, ' ', 'V', 0);
+  }
+  const auto name = home / "BIG.DAT";
+  const std::string text = DataFileText(log, d, 150);
+  std::ofstream(name, std::ios::binary) << text;
+  ClearBandLog(log);
+  LoadBandLog(files, name.string(), true, false);
+  ASSERT_EQ(log.QsoCount, 149);
+  // 149 QSOs of a file of this size fill round(149 * 1656 / size) cells.
+  const int cells = static_cast<int>(std::lround(149 * 1656.0 / static_cast<double>(text.size())));
+  ASSERT_LT(cells, 24);
+  const std::string page = s.Dump();
+  EXPECT_NE(page.find(std::string(static_cast<size_t>(cells), '\xDB') +
+                      std::string(static_cast<size_t>(24 - cells), '\xB0')),
+            std::string::npos);
+  EXPECT_NE(page.find("QSO number: 149"), std::string::npos);
+}
+
+// Saving.
+
+TEST_F(DataFileTest, SaveToTheBandsStandardFile) {
+  FillGoldenLog();
+  ASSERT_TRUE(EnsureBandDirectories(homeText, 'C', 20050704));
+  const std::string before = s.Dump();
+  EXPECT_TRUE(SaveBandLog(files, 5, "C"));
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(ReadFile(home / "MV_C_144/MV050704/MV050704.DAT"), Fixture("MV050704.DAT"));
+  EXPECT_TRUE(Shown("Saving QSO data"));
+  EXPECT_EQ(s.Dump(), before);  // the box is gone again
+}
+
+TEST_F(DataFileTest, SaveToANamedFileShowsNoBox) {
+  FillGoldenLog();
+  const auto name = home / "NAMED.DAT";
+  EXPECT_TRUE(SaveBandLog(files, 5, name.string()));
+  EXPECT_EQ(ReadFile(name), Fixture("MV050704.DAT"));
+  EXPECT_TRUE(terminal.shots.empty());
+}
+
+TEST_F(DataFileTest, SaveOfNoQsosDoesNothing) {
+  FillGoldenLog();
+  cancelled = true;
+  EXPECT_TRUE(SaveBandLog(files, 0, "C"));
+  EXPECT_EQ(disk.wholeWrites, 0);
+}
+
+TEST_F(DataFileTest, SaveRefusedByTheDiskSpaceGuardWritesNothing) {
+  FillGoldenLog();
+  const auto name = home / "NAMED.DAT";
+  std::ofstream(name, std::ios::binary) << "old";
+  disk.freeBytes = 70 * 5 - 1;
+  keyboard.Esc();
+  EXPECT_FALSE(SaveBandLog(files, 5, name.string()));
+  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(Shown("Not enough free disk space"));
+  EXPECT_EQ(disk.wholeWrites, 0);
+  EXPECT_EQ(ReadFile(name), "old");
+}
+
+TEST_F(DataFileTest, FailedSaveIsReportedAndKeepsTheOldFile) {
+  FillGoldenLog();
+  const auto name = home / "NAMED.DAT";
+  std::ofstream(name, std::ios::binary) << "old";
+  disk.failWrites = true;
+  keyboard.Esc();
+  const std::string before = s.Dump();
+  EXPECT_FALSE(SaveBandLog(files, 5, name.string()));
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+  EXPECT_TRUE(Shown("Error writing to disk"));
+  EXPECT_TRUE(Shown("to save .DAT file"));
+  EXPECT_EQ(s.Dump(), before);
+  EXPECT_EQ(ReadFile(name), "old");
+
+  // A save into a contest directory that is not there fails the same way.
+  disk.failWrites = false;
+  keyboard.Esc();
+  EXPECT_FALSE(SaveBandLog(files, 5, "C"));
+  EXPECT_TRUE(cancelled);
+}
+
+// Appending the QSO just stored.
+
+TEST_F(DataFileTest, AppendAddsOneLineWithTheSlotAsSerial) {
+  FillGoldenLog();
+  const auto name = home / "MV050704.DAT";
+  log.QsoCount = 3;  // QSOs 1 and 2 stored
+  ASSERT_TRUE(SaveBandLog(files, 2, name.string()));
+  log.QsoCount = 6;  // QSO 5 just stored (3 was removed meanwhile)
+  EXPECT_TRUE(AppendQso(files, name.string()));
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(disk.appends, 1);
+  const std::string text = ReadFile(name);
+  EXPECT_TRUE(
+      text.ends_with("20050704;1415;G4XYZ/P;1;59;2;57;7;G4;IO91AB;0;900;250;900;N;N;N;Q;V;1\r\n"
+                     "20050704;1500;OZ9ZZ/R;0;;5;;;;;0;0;0;0;;;;X;I;9\r\n"));
+  BandLog loaded;
+  TestDefaults loadedDefaults;
+  ASSERT_TRUE(ParseBandLog(text, loaded, loadedDefaults, dxcc));
+  EXPECT_EQ(loaded.QsoCount, 3);
+
+  d.QSOUsed = 2;
+  EXPECT_TRUE(AppendQso(files, name.string()));
+  EXPECT_TRUE(ReadFile(name).ends_with("20050704;1500;OZ9ZZ/R;0;;;;;;;0;0;0;0;;;;X;I;9\r\n"));
+}
+
+TEST_F(DataFileTest, FailedAppendIsReportedAndLeavesTheFile) {
+  FillGoldenLog();
+  const auto name = home / "MV050704.DAT";
+  ASSERT_TRUE(SaveBandLog(files, 2, name.string()));
+  const std::string saved = ReadFile(name);
+  log.QsoCount = 5;
+  disk.failWrites = true;
+  keyboard.Esc();
+  EXPECT_FALSE(AppendQso(files, name.string()));
+  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(Shown("Error writing to disk"));
+  EXPECT_EQ(ReadFile(name), saved);
+
+  disk.failWrites = false;
+  disk.freeBytes = 70 * 4 - 1;
+  keyboard.Esc();
+  EXPECT_FALSE(AppendQso(files, name.string()));
+  EXPECT_TRUE(Shown("Not enough free disk space"));
+  EXPECT_EQ(ReadFile(name), saved);
+}
+
+TEST_F(DataFileTest, AppendToAMissingFileWritesTheWholeLog) {
+  FillGoldenLog();
+  const auto name = home / "GONE.DAT";
+  EXPECT_TRUE(AppendQso(files, name.string()));
+  EXPECT_EQ(disk.appends, 0);
+  EXPECT_EQ(ReadFile(name), Fixture("MV050704.DAT"));
 }
 
 }  // namespace
