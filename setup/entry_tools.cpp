@@ -1,16 +1,163 @@
+// The set-up component's tools of the entry loop: the call database, the
+// band's settings, the backup copy (F2), the mode (F7), the shell (F9) and the
+// exit menu (F10).
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/band_settings.h"
+#include "core/band_table.h"
+#include "core/mode_name.h"
+#include "screen/files.h"
+#include "screen/menu.h"
+#include "screen/message_box.h"
+#include "screen/text_helpers.h"
 #include "setup/mirvak_setup.h"
 
 namespace setup {
+namespace {
 
-// Not built yet: these come with the QSO entry loop.
-void MirvakSetup::EntrySwitch(uint8_t) {}
-void MirvakSetup::OpenCallDatabase(std::string&) {}
-void MirvakSetup::PrepareBand(char) {}
-void MirvakSetup::FirstQsoDated(int32_t) {}
-void MirvakSetup::SaveCopy() {}
-void MirvakSetup::ChooseMode(uint8_t&) {}
-void MirvakSetup::DosShell(std::string&) {}
-void MirvakSetup::ExitMenu(uint8_t&) {}
-void MirvakSetup::VoiceMessage(char, const std::string&) {}
+namespace fs = std::filesystem;
+
+constexpr uint16_t kCallDatabaseHelp = 22;
+constexpr uint16_t kBackupHelp = 23;
+constexpr uint16_t kModeHelp = 24;
+constexpr uint16_t kExitHelp = 25;
+constexpr uint16_t kFirstDateHelp = 26;
+constexpr size_t kMaxFileName = 255;
+constexpr uint8_t kAutomaticMode = 255;
+constexpr uint8_t kLeaveContest = 3;
+
+/// A configured path: as it is when absolute, otherwise below the home directory.
+std::string BelowHome(const std::string& home, const std::string& path) {
+  if (home.empty() || fs::path(path).is_absolute()) return path;
+  return home + "/" + path;
+}
+
+/// Where the backup of a data file goes: the same place below the backup
+/// directory as below the home directory, so that the logs of two bands of
+/// the same date do not overwrite each other there.
+std::string BackupTarget(const std::string& home, const std::string& backupDirectory,
+                         const std::string& dataFile) {
+  const std::string root = BelowHome(home, backupDirectory);
+  const std::string prefix = home + "/";
+  if (!home.empty() && dataFile.starts_with(prefix)) {
+    return root + "/" + dataFile.substr(prefix.size());
+  }
+  return root + "/" + fs::path(dataFile).filename().string();
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return false;
+  bytes = text.str();
+  return true;
+}
+
+/// The last characters of a path that fit a message line.
+std::string Tail(const std::string& text) {
+  constexpr size_t kLine = 30;
+  return text.size() <= kLine ? text : text.substr(text.size() - kLine);
+}
+
+}  // namespace
+
+void MirvakSetup::EntrySwitch(uint8_t value) {
+  // 0 comes once as the program ends: nothing of a contest stays open.
+  if (value == 0) state_.callDatabase.Close();
+}
+
+void MirvakSetup::OpenCallDatabase(std::string& fileName) {
+  fileName = BelowHome(state_.HomeDirectory, state_.setup.CallDatabaseFile).substr(0, kMaxFileName);
+  state_.callDatabase.Close();
+  if (state_.callDatabase.Open(fileName)) return;
+  screen::MessageBox(state_.screen, true, screen::kWarningScheme, " ", "Warning",
+                     "Call database not found:", Tail(fileName), kCallDatabaseHelp);
+}
+
+void MirvakSetup::PrepareBand(char band) {
+  state_.bandSettings = core::LoadBandSettings(state_.HomeDirectory, band);
+}
+
+void MirvakSetup::FirstQsoDated(int32_t date) {
+  // A new log takes its file name from the date of its first QSO; a log of
+  // the same band and date stored before would be replaced by the first save.
+  if (!state_.entry.DataFileName.empty()) return;
+  const std::string file =
+      core::ContestFileName(state_.HomeDirectory, state_.log.Band, date, "DAT");
+  if (!screen::FileExists(file)) return;
+  screen::MessageBox(state_.screen, true, screen::kWarningScheme, " ", "Warning",
+                     "A log of this date exists:", "storing a QSO replaces it", kFirstDateHelp);
+}
+
+void MirvakSetup::SaveCopy() {
+  const std::string& backup = state_.setup.BackupDirectory;
+  if (backup.empty()) return;
+  screen::Screen& s = state_.screen;
+  const std::string& dataFile = state_.entry.DataFileName;
+  std::string bytes;
+  if (dataFile.empty() || !screen::FileExists(dataFile)) {
+    screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Backup copy",
+                       "No QSO stored yet:", "there is no data file to copy", kBackupHelp);
+    return;
+  }
+  const std::string target = BackupTarget(state_.HomeDirectory, backup, dataFile);
+  std::error_code error;
+  fs::create_directories(fs::path(target).parent_path(), error);
+  platform::WriteResult written;
+  if (!ReadWholeFile(dataFile, bytes)) {
+    written = {false, "data file not readable"};
+  } else {
+    written = state_.disk.WriteWhole(target, bytes);
+  }
+  if (!written.ok) {
+    screen::MessageBox(s, true, screen::kWarningScheme, "\x1b", s.texts.AlertTitle,
+                       "Backup copy not written", written.error.substr(0, 30), kBackupHelp);
+  }
+}
+
+void MirvakSetup::ChooseMode(uint8_t& modeRequest) {
+  screen::Screen& s = state_.screen;
+  screen::MenuItems items;
+  items[0] = "123456789A";
+  for (int code = 1; code <= 9; ++code) {
+    items[static_cast<size_t>(code)] = screen::TrimChars(" ", core::ModeNameOf(code));
+  }
+  items[10] = "Automatic, from the reports";
+  const char answer =
+      screen::NumberedMenu(s, false, false, false, "Mode", items, "Mode of the next QSOs",
+                           "ESC to " + s.texts.EscMenuWord, kModeHelp);
+  if (answer == 27) return;
+  modeRequest = answer == 'A' ? kAutomaticMode : static_cast<uint8_t>(answer - '0');
+}
+
+void MirvakSetup::DosShell(std::string&) {
+  // Every stored QSO is on disk already, so the shell may copy the data file.
+  screen::Screen& s = state_.screen;
+  if (s.terminal != nullptr) s.terminal->Suspend();
+  state_.environment.RunShell();
+  if (s.terminal != nullptr) s.terminal->Resume();
+  s.Refresh();
+}
+
+void MirvakSetup::ExitMenu(uint8_t& entryExit) {
+  screen::Screen& s = state_.screen;
+  screen::MenuItems items;
+  items[0] = "12";
+  items[1] = "Back to the main menu";
+  items[2] = "Continue logging";
+  const char answer =
+      screen::NumberedMenu(s, false, false, false, "Exit", items, "Leave the log of this band?",
+                           "ESC to " + s.texts.EscMenuWord, kExitHelp);
+  if (answer == '1') entryExit = kLeaveContest;
+}
+
+void MirvakSetup::VoiceMessage(char, const std::string&) {
+  // No voice keyer is installed yet: the message keys play nothing.
+}
 
 }  // namespace setup

@@ -1,0 +1,96 @@
+#include <filesystem>
+
+#include "setup/setup_fixture.h"
+
+namespace setup {
+namespace {
+
+namespace scan = platform::scan;
+
+struct ContestStartStepsTest : testing::SetupFixture {};
+
+TEST_F(ContestStartStepsTest, AskCommentTakesTheTypedCommentWithoutExclamationMarks) {
+  keyboard.Type("Field day! on the hill ");
+  keyboard.Enter();
+  std::string comment;
+  setup.AskComment(comment);
+  EXPECT_EQ(comment, "Field day on the hill");
+  EXPECT_FALSE(state.DialogCancelled);
+  EXPECT_NE(ShownText().find("Comment of this contest log:"), std::string::npos);
+}
+
+TEST_F(ContestStartStepsTest, AskCommentIsCutAt40AndEscCancelsTheStart) {
+  keyboard.Type(std::string(45, 'x'));
+  keyboard.Enter();
+  std::string comment;
+  setup.AskComment(comment);
+  EXPECT_EQ(comment, std::string(40, 'x'));
+
+  const platform::PageCells before = screen.page;
+  keyboard.Type("abc");
+  keyboard.Esc();
+  comment.clear();
+  setup.AskComment(comment);
+  EXPECT_TRUE(state.DialogCancelled);
+  EXPECT_EQ(comment, "");
+  EXPECT_EQ(screen.page, before);  // the screen under the box is back
+}
+
+TEST_F(ContestStartStepsTest, ChooseOperatorOffersTheOwnCallAsOperatorZero) {
+  keyboard.Enter();
+  uint8_t current = 0;
+  setup.ChooseOperator("OK1KHL", current);
+  EXPECT_EQ(current, 0);
+  EXPECT_EQ(state.log.Operators[0], "OK1KHL");
+  EXPECT_NE(ShownText().find("OK1KHL"), std::string::npos);
+}
+
+TEST_F(ContestStartStepsTest, ChooseOperatorTakesATypedCallIntoTheList) {
+  state.log.Operators[0] = "OK1KHL";
+  state.log.Operators[1] = "OK1ABC";
+  uint8_t current = 0;
+  const struct {
+    const char* typed;
+    uint8_t expected;
+  } cases[] = {{"ok1xyz", 2}, {"OK1ABC", 1}, {"OK1XYZ", 2}, {"", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    keyboard.PressScan(scan::kF3);  // clears the field
+    keyboard.Type(c.typed);
+    keyboard.Enter();
+    setup.ChooseOperator("OK1KHL", current);
+    EXPECT_EQ(current, c.expected);
+  }
+  EXPECT_EQ(state.log.Operators[2], "OK1XYZ");
+  EXPECT_EQ(state.log.Operators[3], "");
+}
+
+TEST_F(ContestStartStepsTest, ChooseOperatorWithAFullListBeepsForANewCall) {
+  for (int i = 0; i < 10; ++i)
+    state.log.Operators[static_cast<size_t>(i)] = "OP" + std::to_string(i);
+  keyboard.PressScan(scan::kF3);
+  keyboard.Type("NEW");
+  keyboard.Enter();  // no room: a beep, the field stays
+  keyboard.PressScan(scan::kF3);
+  keyboard.Type("OP7");
+  keyboard.Enter();
+  uint8_t current = 0;
+  setup.ChooseOperator("OP0", current);
+  EXPECT_EQ(current, 7);
+  EXPECT_EQ(speaker.events, (std::vector<int>{1000, 0}));
+}
+
+TEST_F(ContestStartStepsTest, ChooseOperatorEscKeepsTheOperator) {
+  state.log.Operators[0] = "OK1KHL";
+  state.log.Operators[1] = "OK1ABC";
+  uint8_t current = 1;
+  keyboard.Type("X");
+  keyboard.Esc();
+  setup.ChooseOperator("OK1KHL", current);
+  EXPECT_EQ(current, 1);
+  EXPECT_EQ(state.log.Operators[1], "OK1ABC");
+  EXPECT_FALSE(state.DialogCancelled);
+}
+
+}  // namespace
+}  // namespace setup
