@@ -1,6 +1,7 @@
 #include "logger/main_menu.h"
 
 #include "core/disk_space.h"
+#include "logger/contest_start.h"
 #include "screen/menu.h"
 
 namespace logger {
@@ -17,6 +18,12 @@ void MainMenuLoop(LoggerState& state, SetupComponent& setup) {
     char answer = screen::NumberedMenu(state.screen, true, true, true, "Main menu", items,
                                        "Please select number", "F10 to quit", 11);
     switch (answer) {
+      case '1':
+        StartFromScratch(state, setup);
+        break;
+      case '2':
+        ContinueOnOldData(state, setup);
+        break;
       case '4':
         PostContestMenu(state, setup);
         break;
@@ -26,7 +33,7 @@ void MainMenuLoop(LoggerState& state, SetupComponent& setup) {
       case 27:
         return;
       default:
-        // The contest starts come with the QSO entry loop.
+        // The multiband contest comes later; its key leads back to the menu.
         break;
     }
   }

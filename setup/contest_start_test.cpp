@@ -1,5 +1,10 @@
-#include <filesystem>
+#include "logger/contest_start.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "logger/entry_loop_fixture.h"
 #include "setup/setup_fixture.h"
 
 namespace setup {
@@ -90,6 +95,34 @@ TEST_F(ContestStartStepsTest, ChooseOperatorEscKeepsTheOperator) {
   EXPECT_EQ(current, 1);
   EXPECT_EQ(state.log.Operators[1], "OK1ABC");
   EXPECT_FALSE(state.DialogCancelled);
+}
+
+TEST(ContestStartEndToEnd, StartFromScratchThroughBandMenuCommentOperatorLoopAndExit) {
+  logger::testing::EntryWorld w("start_from_scratch");
+  MirvakSetup setup(w.state);
+  w.state.setup.SetupBands = "CE";
+  std::ofstream(w.home.Path() + "/MIRVAK.DEF", std::ios::binary)
+      << "OwnCall=OK1KHL/P\r\nOwnWWL=JO70FD\r\nRSTUsed=1\r\nQSOUsed=1\r\nWWLUsed=1\r\n";
+  w.keyboard.Type("c");  // band menu
+  w.Line("Field day");   // comment
+  w.keyboard.Enter();    // operator: the own call
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.Leave();             // F10
+  w.keyboard.Type("1");  // back to the main menu
+  logger::StartFromScratch(w.state, setup);
+
+  EXPECT_EQ(w.state.EntryExit, 3);
+  EXPECT_EQ(w.keyboard.Pending(), 0u);
+  const std::vector<std::string> lines = logger::testing::FileLines(w.DataFile());
+  auto has = [&lines](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has("Comment=Field day"));
+  EXPECT_TRUE(has("OwnCall=OK1KHL/P"));
+  EXPECT_TRUE(has("Operator0=OK1KHL"));
+  const std::vector<std::string> qsos = logger::testing::QsoLines(w.DataFile());
+  ASSERT_EQ(qsos.size(), 1u);
+  EXPECT_EQ(qsos[0].substr(0, 21), "20240504;1412;DL0GTH;");
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#include "logger/contest_start.h"
+
+#include <string>
+
+#include "core/band_log.h"
+#include "core/data_file.h"
+#include "core/derived_exchange.h"
+#include "core/recheck.h"
+#include "core/test_defaults_file.h"
+#include "logger/band_menu.h"
+#include "logger/entry_loop.h"
+#include "logger/select_contest_file.h"
+#include "logger/worked_before.h"
+#include "screen/message_box.h"
+
+namespace logger {
+namespace {
+
+constexpr size_t kOwnRawCallWidth = 6;
+
+/// An empty band log for the next contest. Besides what ClearBandLog empties,
+/// the exchange multiplier count must start from 0, or a new log would show
+/// and score the count of the contest logged before it.
+void ClearContest(LoggerState& state) {
+  core::ClearBandLog(state.log);
+  state.log.ExchangeMultiplierCount = 0;
+  state.CallOrder.clear();
+}
+
+/// The operator, then the QSO entry loop, which reaches the set-up component
+/// through the state.
+void EnterLog(LoggerState& state, SetupComponent& setup) {
+  state.log.CurrentOperator = 0;
+  state.OwnRawCall =
+      core::RawCallText(state.dxcc, state.defaults.OwnCall).substr(0, kOwnRawCallWidth);
+  setup.ChooseOperator(state.OwnRawCall, state.log.CurrentOperator);
+  SetupComponent* const outer = state.setupComponent;
+  state.setupComponent = &setup;
+  RunEntryLoop(state);
+  state.setupComponent = outer;
+}
+
+}  // namespace
+
+void StartFromScratch(LoggerState& state, SetupComponent& setup) {
+  state.DialogCancelled = false;
+  state.MultibandMode = false;
+  state.screen.transmitting = false;
+  ClearContest(state);
+
+  // With one set-up band the band menu answers at once.
+  BandMenu(state.screen, state.setup.SetupBands, state.log.Band, state.DialogCancelled);
+  if (state.DialogCancelled) return;
+
+  core::LoadTestDefaults(state.screen, state.HomeDirectory,
+                         state.setup.TestDefaultsPerBand ? state.log.Band : ' ', state.defaults);
+  // Where the test defaults would be edited now (EditTestDefaultsAtStart, or
+  // no own call), the start goes on with them as loaded: there is no editor
+  // of the test defaults yet.
+
+  setup.BeforeEntry();
+  if (state.DialogCancelled) return;
+
+  std::string comment;
+  setup.AskComment(comment);
+  state.log.Comment = comment;
+  if (state.DialogCancelled) return;
+
+  EnterLog(state, setup);
+}
+
+void ContinueOnOldData(LoggerState& state, SetupComponent& setup) {
+  state.MultibandMode = false;
+  state.screen.transmitting = false;
+
+  std::string path = "*.DAT";
+  SelectContestFile(state.screen, state.HomeDirectory, state.setup.StartBand,
+                    state.setup.SetupBands, state.log.Band, path, state.DialogCancelled);
+  if (state.DialogCancelled) return;
+
+  ClearContest(state);
+  core::ContestFiles files{state.screen,   state.disk, state.HomeDirectory,  state.log,
+                           state.defaults, state.dxcc, state.DialogCancelled};
+  core::LoadBandLog(files, path, true, false);
+  if (state.DialogCancelled) return;
+
+  screen::StatusBox(state.screen, "Sorting and checking data");
+  state.screen.Refresh();
+  core::RecheckBandLog(state.log, state.defaults, state.dxcc, state.log.QsoCount);
+  // The re-check sorts only for its counts; the worked-before searches need
+  // their own order of the loaded QSOs.
+  BuildCallOrder(state, state.log.QsoCount);
+
+  setup.BeforeEntry();
+  if (state.DialogCancelled) return;
+
+  EnterLog(state, setup);
+}
+
+}  // namespace logger
