@@ -201,6 +201,29 @@ TEST_F(UpgradeRunTest, EachFileStartsFromTheInternalSettings) {
       std::vector<std::string>{"20050704;1412;G4ABC;2;599;;579;;;IO91WM;0;922;298;922;;N;N;;V;0"});
 }
 
+TEST_F(UpgradeRunTest, OldFileExchangeIsCheckedAgainstItsList) {
+  // A list "TST" of the exchanges AB and CD, each counting once.
+  auto record = [](const std::string& text, char last) {
+    std::string r(8, ' ');
+    r[0] = static_cast<char>(text.size());
+    r.replace(1, text.size(), text);
+    r[7] = last;
+    return r;
+  };
+  Put("DATABASE/MVTST.VOE", record("TST", 0) + record("AB", 1) + record("CD", 1));
+  const fs::path path =
+      Put("MV_C_144/MV930605/MV930605.DAT",
+          "MVDAT;2;\r\nDL1ABC;JN58TD;;N;Y;N;N;TST;Y;1;1;999999;1;0;1;0;1;0;1;1\r\n"
+          "19930605;1412;G4ABC;59;1;59;1;AB;IO91WM;0;0;;;;\r\n"
+          "19930605;1413;OZ1ABC;59;2;59;2;ZZ;KP20LE;0;0;;;;\r\n");
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(QsoLines(path), (std::vector<std::string>{
+                                "19930605;1412;G4ABC;1;59;;59;1;AB;IO91WM;0;922;298;922;N;N;N;;V;0",
+                                // Not in the list: not complete, so no points.
+                                "19930605;1413;OZ1ABC;1;59;;59;2;ZZ;KP20LE;0;1590;28;0;;;;;D;0",
+                            }));
+}
+
 TEST_F(UpgradeRunTest, OldFileWith2500QsosKeepsTheFirst1999) {
   std::string text = OldHeader("");
   for (int i = 1; i <= 2500; ++i) {
