@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The logger run as an operator runs it, in a terminal (tmux): a contest
+# started from scratch on the one band of the set-up, three QSOs typed, the
+# band left with F10 and the program with F10, then the data file it wrote
+# checked line by line.
+# Arguments: BINARY_DIR SOURCE_DIR. Exit 77 (skipped) without tmux or without
+# the programs and the DXCC database that the build makes.
+set -u
+bin=$1/bin
+if ! command -v tmux > /dev/null; then
+  echo "no tmux: skipped"
+  exit 77
+fi
+for f in mirvak MIRVAK.OVR DATABASE/MIRVAK.DXC; do
+  if [ ! -e "$bin/$f" ]; then
+    echo "no $f in $bin: skipped"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+sock=$work/tmux.sock  # a tmux server of our own
+cleanup() {
+  tmux -S "$sock" kill-server 2> /dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A home directory with the set-up component, the DXCC database, one band
+# (144 MHz) and the contest's test defaults: reports, serials and locators,
+# one point per km.
+home=$work/home
+mkdir -p "$home/DATABASE"
+cp "$bin/MIRVAK.OVR" "$home/"
+cp "$bin/DATABASE/MIRVAK.DXC" "$home/DATABASE/"
+cp "$bin"/*.HLP "$home/" 2> /dev/null
+printf 'SetupBands=C\r\n' > "$home/MIRVAK.INI"
+printf '%s\r\n' OwnCall=OK1KHL OwnWWL=JO70FD RSTUsed=1 QSOUsed=1 WWLUsed=1 WWLType=Normal \
+  QSOCalcMethod=1 > "$home/MIRVAK.DEF"
+
+screen_text() { tmux -S "$sock" capture-pane -p -t smoke; }
+keys() { tmux -S "$sock" send-keys -t smoke "$@"; }
+type_slowly() {
+  local i
+  for ((i = 0; i < ${#1}; i++)); do
+    keys -l "${1:i:1}"
+    sleep 0.05
+  done
+}
+fail() {
+  echo "FAIL: $1"
+  echo "--- the screen:"
+  screen_text
+  exit 1
+}
+# Waits up to 15 s for the screen to show an extended regular expression.
+wait_for() {
+  local i
+  for i in $(seq 1 150); do
+    if screen_text | grep -qE -- "$1"; then return 0; fi
+    sleep 0.1
+  done
+  fail "the screen never showed /$1/"
+}
+
+tmux -S "$sock" -f /dev/null new-session -d -x 80 -y 25 -s smoke \
+  "env MIRVAK='$home' TZ=UTC '$bin/mirvak'; echo \"mirvak ended: \$?\"; sleep 60"
+tmux -S "$sock" set-option -g escape-time 10 > /dev/null
+
+wait_for "Main menu"
+keys 1
+wait_for "Contest comment"
+# The dialog drops keys typed ahead of it: type as a person does.
+type_slowly "Smoke test"
+wait_for "Smoke test"
+keys Enter
+wait_for "Operator callsign"
+keys Enter
+wait_for "Total-points"
+
+# Each QSO: its line, Enter, and the QSO in the log window (where its time
+# stands without a point, unlike the line of the QSO being typed).
+qso() {
+  keys -l "$1"
+  keys Enter
+  wait_for "[0-9]{8} [0-9]{4} $2 "
+}
+qso "DL0GTH 59 59001 JO50VI" DL0GTH
+qso "sp6kbl 599 599012 jo81df" SP6KBL
+qso "OE3KLU 57 55003 JN88EF" OE3KLU
+wait_for "QSOs +QSO-points"
+screen_text | grep -qE "^. +3 +624 " || fail "the score header does not show 3 QSOs and 624 points"
+
+keys F10
+wait_for "Leave the log of this band"
+keys 1
+wait_for "Main menu"
+keys F10
+wait_for "mirvak ended: 0"
+
+# The data file of today's contest, written whole when the band was left.
+files=$(find "$home/MV_C_144" -name 'MV*.DAT' 2> /dev/null)
+[ "$(echo "$files" | grep -c .)" = 1 ] || fail "not one data file below MV_C_144: $files"
+file=$files
+stamp=$(basename "$file" .DAT)
+[ "$(dirname "$file")" = "$home/MV_C_144/$stamp" ] || fail "data file in the wrong directory: $file"
+if [ "$(grep -c $'\r$' "$file")" != "$(wc -l < "$file")" ]; then
+  fail "not every line of $file ends in CR LF"
+fi
+tr -d '\r' < "$file" > "$work/data.txt"
+check_line() {  # line number, extended regular expression of the whole line
+  local got
+  got=$(sed -n "$1p" "$work/data.txt")
+  if ! echo "$got" | grep -qE "^$2\$"; then
+    echo "FAIL: line $1 of $file"
+    echo " expected /^$2\$/"
+    echo " got       $got"
+    exit 1
+  fi
+}
+check_line 1 '\[Mirvak Data\]'
+check_line 3 'Comment=Smoke test'
+check_line 4 'OwnCall=OK1KHL'
+check_line 5 'OwnWWL=JO70FD'
+check_line 7 'Band=C'
+first=$(grep -n '^\[QSORecords\]$' "$work/data.txt" | cut -d: -f1)
+[ -n "$first" ] || fail "no [QSORecords] section in $file"
+[ "$(sed -n '/^\[Operators\]$/,$p' "$work/data.txt" | sed -n 2p)" = "Operator0=OK1KHL" ] ||
+  fail "the operator is not OK1KHL"
+day='20[0-9]{6};[0-2][0-9][0-5][0-9]'
+check_line $((first + 1)) "$day;DL0GTH;1;59;1;59;1;;JO50VI;0;192;278;192;;N;N;;V;0"
+check_line $((first + 2)) "$day;SP6KBL;2;599;2;599;12;;JO81DF;0;177;46;177;;N;N;;V;0"
+check_line $((first + 3)) "$day;OE3KLU;1;57;3;55;3;;JN88EF;0;255;146;255;;N;N;;V;0"
+[ "$(sed -n "$((first + 1)),\$p" "$work/data.txt" | grep -c .)" = 3 ] ||
+  fail "not exactly three QSO lines in $file"
+echo "entry smoke: three QSOs logged and saved as expected"
