@@ -499,5 +499,76 @@ TEST_F(EntryLoopTest, ADuplicateOfAnIncompleteQsoIsTheOneThatCounts) {
   ExpectCallOrderHoldsEveryQsoOnce(s);
 }
 
+TEST(ClearEntry, GivenFlagsFollowWhatTheTestDefaultsDemand) {
+  struct Case {
+    int rst, serial, wwl;
+    const char* exchangeType;
+    bool insertExchange;
+    bool rstGiven, serialGiven, wwlGiven, exchangeGiven;
+  };
+  const Case cases[] = {
+      {1, 1, 1, "", true, false, false, false, true},
+      {0, 0, 0, "", true, true, true, true, true},
+      {2, 2, 2, "DOK", true, true, true, true, false},
+      {1, 0, 1, "DOK", false, false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    EntryWorld w("GivenFlags");
+    LoggerState& s = w.state;
+    s.defaults.RSTUsed = c.rst;
+    s.defaults.QSOUsed = c.serial;
+    s.defaults.WWLUsed = c.wwl;
+    s.defaults.OptionalExchangeType = c.exchangeType;
+    s.defaults.InsertOptionalExchange = c.insertExchange;
+    s.log.QsoCount = 1;
+    s.entry.CallGiven = s.entry.DateGiven = s.entry.TimeGiven = true;
+    w.scr.Window(1, 2, 80, 24);  // the entry screen's main window
+    ClearEntry(s);
+    const EntryState& e = s.entry;
+    const std::string tag =
+        std::to_string(c.rst) + std::to_string(c.serial) + std::to_string(c.wwl) + c.exchangeType;
+    EXPECT_FALSE(e.CallGiven || e.DateGiven || e.TimeGiven) << tag;
+    EXPECT_EQ(e.RstSentGiven, c.rstGiven) << tag;
+    EXPECT_EQ(e.RstReceivedGiven, c.rstGiven) << tag;
+    EXPECT_EQ(e.SerialGiven, c.serialGiven) << tag;
+    EXPECT_EQ(e.WwlGiven, c.wwlGiven) << tag;
+    EXPECT_EQ(e.ExchangeGiven, c.exchangeGiven) << tag;
+    EXPECT_TRUE(IsBlankEntry(s)) << tag;
+    // The sent serial number shows where serials are exchanged at all.
+    EXPECT_EQ(w.scr.RowText(21).substr(36, 4), c.serial > 0 ? " 001" : "    ") << tag;
+  }
+}
+
+TEST(RefreshScore, TheOdxLineNamesTheOperatorOnlyWhenThereIsRoom) {
+  struct Case {
+    const char* call;
+    const char* wwl;
+    int km;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"DL1ABC", "JO62QM", 275, "DL1ABC in JO62QM at 275 km      (OPER)"},
+      {"IK2ABC/P", "JN45AB", 1234, "IK2ABC/P in JN45AB at 1234 km"},
+  };
+  for (const Case& c : cases) {
+    EntryWorld w("Odx");
+    LoggerState& s = w.state;
+    s.log.Operators[1] = "OPER";
+    core::QsoRecord& q = s.log.Qso(1);
+    q.SetCallsign(c.call);
+    q.Wwl = c.wwl;
+    q.Km = static_cast<int16_t>(c.km);
+    q.SetOperatorIndex(1);
+    s.log.QsoCount = 2;
+    s.OdxKm = 0;
+    w.scr.Window(1, 2, 80, 24);
+    RefreshScore(s, false);
+    EXPECT_EQ(s.OdxQso, 1);
+    std::string expected = c.line;
+    expected.resize(38, ' ');
+    EXPECT_EQ(w.scr.RowText(7).substr(4, 38), expected) << c.call;
+  }
+}
+
 }  // namespace
 }  // namespace logger
