@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "logger/entry_loop_fixture.h"
+#include "logger/main_menu.h"
 
 namespace logger {
 namespace {
@@ -153,6 +154,20 @@ TEST_F(ContestStartTest, ContinueReturnsWhenTheSelectionOrTheLoadFails) {
   EXPECT_TRUE(s.DialogCancelled);
   EXPECT_EQ(setup.steps, "");
   EXPECT_TRUE(setup.entrySwitches.empty());
+  EXPECT_EQ(w.keyboard.Pending(), 0u);
+}
+
+TEST_F(ContestStartTest, MainMenuItemsOneAndTwoStartTheContestsAndThreeLeadsBack) {
+  w.keyboard.Type("2");
+  w.keyboard.Esc();      // no file chosen
+  w.keyboard.Type("3");  // multiband: back to the menu
+  w.keyboard.Type("1c");
+  w.Leave();  // leaves the band
+  w.keyboard.PressScan(scan::kF10);
+  MainMenuLoop(s, setup);
+  EXPECT_EQ(setup.steps, "BCO");
+  EXPECT_EQ(setup.entrySwitches, (std::vector<uint8_t>{1}));
+  EXPECT_EQ(s.log.Band, 'C');
   EXPECT_EQ(w.keyboard.Pending(), 0u);
 }
 
