@@ -73,9 +73,14 @@ void ContinueOnOldData(LoggerState& state, SetupComponent& setup) {
   state.MultibandMode = false;
   state.screen.transmitting = false;
 
+  // The selection opens on the start band when the station works that band,
+  // else on the first of its bands.
+  const std::string& bands = state.setup.SetupBands;
+  char startBand = state.setup.StartBand;
+  if (!bands.empty() && bands.find(startBand) == std::string::npos) startBand = bands[0];
   std::string path = "*.DAT";
-  SelectContestFile(state.screen, state.HomeDirectory, state.setup.StartBand,
-                    state.setup.SetupBands, state.log.Band, path, state.DialogCancelled);
+  SelectContestFile(state.screen, state.HomeDirectory, startBand, bands, state.log.Band, path,
+                    state.DialogCancelled);
   if (state.DialogCancelled) return;
 
   ClearContest(state);

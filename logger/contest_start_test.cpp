@@ -140,6 +140,17 @@ TEST_F(ContestStartTest, ContinueLoadsRechecksAndContinuesTheChosenLog) {
   EXPECT_EQ(setup.entrySwitches, (std::vector<uint8_t>{1}));
 }
 
+TEST_F(ContestStartTest, ContinueOpensOnTheFirstSetUpBandWhenTheStartBandIsNotWorked) {
+  const std::string file = StoredLogOfBandE();
+  s.setup.SetupBands = "EG";
+  s.setup.StartBand = 'A';
+  w.keyboard.Enter();
+  w.Leave();
+  ContinueOnOldData(s, setup);
+  EXPECT_EQ(s.log.Band, 'E');
+  EXPECT_EQ(s.entry.DataFileName, file);
+}
+
 TEST_F(ContestStartTest, ContinueReturnsWhenTheSelectionOrTheLoadFails) {
   w.keyboard.Esc();
   ContinueOnOldData(s, setup);
