@@ -104,6 +104,7 @@ void MirvakSetup::ChooseOperator(const std::string& ownRawCall, uint8_t& current
   screen::RestoreScreen(s, copy);
 }
 
+// A multiband contest keeps nothing in the component yet.
 void MirvakSetup::MultibandPrepare() {}
 void MirvakSetup::MultibandKeep() {}
 
