@@ -50,10 +50,12 @@ platform::KeyPair TextField(Screen& s, int x, int y, int width, std::string_view
                             bool slashAllowed, uint16_t help, bool upper, std::string& text) {
   int pos = static_cast<int>(text.size()) + 1;
   CursorOn(s);
+  // Keys typed before the field opened are dropped; keys typed inside it
+  // never are, however fast they come (a terminal delivers them in bursts).
+  FlushKeyboard(s);
   platform::KeyPair key;
   for (;;) {
     line_edit::Show(s, x, y, width, text, pos);
-    FlushKeyboard(s);
     key = ReadKeyPair(s);
     if (key.ch != 0) {
       char c = upper ? UpperChar(key.ch) : key.ch;
@@ -80,10 +82,12 @@ platform::KeyPair NumberField(Screen& s, int x, int y, int16_t min, int16_t max,
   std::string text = NumberText(value);
   int pos = static_cast<int>(text.size()) + 1;
   CursorOn(s);
+  // Keys typed before the field opened are dropped; keys typed inside it
+  // never are, however fast they come (a terminal delivers them in bursts).
+  FlushKeyboard(s);
   platform::KeyPair key;
   for (;;) {
     line_edit::Show(s, x, y, width, text, pos);
-    FlushKeyboard(s);
     key = ReadKeyPair(s);
     if (key.ch >= '0' && key.ch <= '9') {
       line_edit::Type(s, key.ch, text, pos);

@@ -288,3 +288,47 @@ TEST(FieldStepTest, StepsWrapAndSkipTheRowAboveTheButton) {
 
 }  // namespace
 }  // namespace screen
+
+namespace screen {
+namespace {
+
+// A keyboard on which the operator starts typing only once the program waits
+// for a key, and then types faster than the program reads: every later key is
+// already there when the next one is asked for, as in a burst over a terminal.
+class BurstKeyboard : public platform::fake::FakeKeyboard {
+ public:
+  bool KeyAvailable() override { return started_ && Pending() > 0; }
+  platform::KeyPair ReadKey() override {
+    started_ = true;
+    return FakeKeyboard::ReadKey();
+  }
+  /// The operator waits for the next field before typing on.
+  void Pause() { started_ = false; }
+
+ private:
+  bool started_ = false;
+};
+
+TEST(FieldTypeAheadTest, KeysTypedInsideAFieldAreNeverDropped) {
+  BurstKeyboard keyboard;
+  platform::fake::FakeSpeaker speaker;
+  platform::fake::FakeClock clock;
+  Screen s(keyboard, speaker, clock);
+  ASSERT_TRUE(s.discardTypeAhead);
+  keyboard.Type("CONTEST");
+  keyboard.Enter();
+  std::string text;
+  TextField(s, 1, 1, 40, kCallsign, false, 0, true, text);
+  EXPECT_EQ(text, "CONTEST");
+
+  keyboard.Pause();
+  keyboard.PressScan(platform::scan::kF3);  // empties the field
+  keyboard.Type("123");
+  keyboard.PressScan(platform::scan::kDown);
+  int16_t value = 0;
+  NumberField(s, 1, 2, 0, 999, 0, value);
+  EXPECT_EQ(value, 123);
+}
+
+}  // namespace
+}  // namespace screen
