@@ -178,17 +178,6 @@ bool AllDigits(std::string_view text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
-/// A date yyyymmdd. The toolkit's date check takes no year after 2019 (its third digit
-/// must be 0, 1, 8 or 9); a real date of the years the clock knows is taken as well, so
-/// that a QSO of today can be dated.
-bool IsDateWord(std::string_view word) {
-  if (screen::ValidDateText(word)) return true;
-  if (word.size() != 8 || !AllDigits(word)) return false;
-  const int date = std::stoi(std::string(word));
-  const int year = date / 10000, month = date / 100 % 100, day = date % 100;
-  return year >= 1980 && year <= 2099 && core::IsValidDate(day, month, year);
-}
-
 /// HH.MM, H.MM or .MM.
 bool IsTimeForm(std::string_view word) {
   const size_t n = word.size();
@@ -284,7 +273,7 @@ void InterpretWord(LoggerState& s, const std::string& word, std::string& restOfL
     ExchangeWord(s, word.substr(0, word.size() - 1));
     return;
   }
-  if (IsDateWord(word)) {
+  if (screen::ValidDateText(word)) {
     DateWord(s, word);
     return;
   }

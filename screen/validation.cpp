@@ -22,7 +22,8 @@ bool ValidDateText(std::string_view text) {
   if (text.size() != 8) return false;
   if (text[0] != '1' && text[0] != '2') return false;
   if (text[1] != '0' && text[1] != '9') return false;
-  if (std::string_view("0189").find(text[2]) == std::string_view::npos) return false;
+  // The third digit is not limited to 0, 1, 8 and 9: that rule ended the
+  // accepted years at 2019, inside the range 1980..2099 that is checked below.
   if (!std::all_of(text.begin(), text.end(), IsDigit)) return false;
   auto number = [&text](size_t from, size_t count) {
     int n = 0;
