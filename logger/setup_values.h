@@ -27,6 +27,9 @@ struct SetupValues {
   // Printer and backup.
   bool PrintEachQso = false;
   int PrinterPort = 0;  // 0 = no printer
+  /// Where LPT1..LPT3 print: a device path (/dev/usb/lp0) or "|" and a
+  /// command to pipe into (|lp -d QUEUE -o raw); index 0 is unused.
+  std::array<std::string, 4> PrinterTargets{};
   bool PrinterCodes = false;
   std::string WidePrintStart;
   std::string WidePrintEnd;

@@ -1,9 +1,11 @@
 #include "logger/startup.h"
 
 #include <filesystem>
+#include <map>
 
 #include "logger/main_menu.h"
 #include "platform/module_loader.h"
+#include "platform/printer_device.h"
 #include "screen/files.h"
 #include "screen/window.h"
 
@@ -93,6 +95,18 @@ int RunMirvak(LoggerState& state, std::ostream& out, const SetupLoader& loadSetu
   uint16_t word = 0;
   setup->LoadDxccTable(setupByte, word, state.DxccEntryCount);
 
+  // The printers as the set-up names them (a test may have put in its own).
+  std::unique_ptr<platform::PrinterDevice> printers;
+  if (state.printer == nullptr) {
+    std::map<int, platform::PrinterTarget> targets;
+    for (int n = 1; n <= 3; ++n) {
+      const std::string& target = state.setup.PrinterTargets[static_cast<size_t>(n)];
+      if (!target.empty()) targets[n] = platform::ParsePrinterTarget(target);
+    }
+    printers = std::make_unique<platform::ConfiguredPrinters>(std::move(targets));
+    state.printer = printers.get();
+  }
+
   WarnWhenDiskIsLow(state);
 
   if (state.DxccEntryCount > 0) MainMenuLoop(state, *setup);
@@ -101,6 +115,7 @@ int RunMirvak(LoggerState& state, std::ostream& out, const SetupLoader& loadSetu
   setup->ShutdownStep2();
   setup->EntrySwitch(0);
   state.setupComponent = nullptr;
+  if (printers) state.printer = nullptr;
   return 0;
 }
 

@@ -94,6 +94,12 @@ SetupKey ScreenText(const char* key, std::string screen::ScreenTexts::*member, s
           [member](const SetupConfig& c) { return c.texts.*member; }};
 }
 
+SetupKey PrinterKey(const char* name, size_t n) {
+  return {name,
+          [n](SetupConfig& c, const std::string& v) { c.values.PrinterTargets[n] = v.substr(0, 255); },
+          [n](const SetupConfig& c) { return c.values.PrinterTargets[n]; }};
+}
+
 bool IsBandLetter(char c) { return c >= 'A' && c <= 'P'; }
 
 const std::vector<SetupKey>& Keys() {
@@ -133,6 +139,9 @@ const std::vector<SetupKey>& Keys() {
       Flag("PrintEachQso", &SetupValues::PrintEachQso),
       Number("PrinterPort", &SetupValues::PrinterPort, 0, 3),
       Flag("PrinterCodes", &SetupValues::PrinterCodes),
+      PrinterKey("LPT1", 1),
+      PrinterKey("LPT2", 2),
+      PrinterKey("LPT3", 3),
       Text("WidePrintStart", &SetupValues::WidePrintStart, 30),
       Text("WidePrintEnd", &SetupValues::WidePrintEnd, 30),
       Number("BackupInterval", &SetupValues::BackupInterval, 0, 1999),
