@@ -11,6 +11,9 @@ void ClearBandLog(BandLog& log) {
   log.SquareCount = 0;
   log.DxccCount = 0;
   log.ExchangeCount = 0;
+  // The multiplier count goes with the counts: a new or loaded log must not
+  // score the previous contest's exchanges.
+  log.ExchangeMultiplierCount = 0;
   log.Comment.clear();
   std::fill(log.Qsos.begin(), log.Qsos.end(), QsoRecord{});
   for (auto& op : log.Operators) op.clear();

@@ -19,6 +19,7 @@ TEST(BandLogTest, ClearBandLogBlanksEverything) {
   log.SquareCount = 1;
   log.DxccCount = 2;
   log.ExchangeCount = 3;
+  log.ExchangeMultiplierCount = 4;
   log.Comment = "Field day";
   log.Operators[4] = "PA3ABC";
   log.ExchangeList.Counters[7] = 2;
@@ -39,6 +40,7 @@ TEST(BandLogTest, ClearBandLogBlanksEverything) {
   EXPECT_EQ(log.SquareCount, 0);
   EXPECT_EQ(log.DxccCount, 0);
   EXPECT_EQ(log.ExchangeCount, 0);
+  EXPECT_EQ(log.ExchangeMultiplierCount, 0);
   EXPECT_TRUE(log.Comment.empty());
   EXPECT_TRUE(log.Operators[4].empty());
   EXPECT_EQ(log.ExchangeList.Counters[7], 0);

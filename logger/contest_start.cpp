@@ -18,12 +18,9 @@ namespace {
 
 constexpr size_t kOwnRawCallWidth = 6;
 
-/// An empty band log for the next contest. Besides what ClearBandLog empties,
-/// the exchange multiplier count must start from 0, or a new log would show
-/// and score the count of the contest logged before it.
+/// An empty band log for the next contest, with no call order left over.
 void ClearContest(LoggerState& state) {
   core::ClearBandLog(state.log);
-  state.log.ExchangeMultiplierCount = 0;
   state.CallOrder.clear();
 }
 

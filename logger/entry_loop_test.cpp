@@ -412,7 +412,7 @@ TEST_F(EntryLoopTest, F3ClearsTheQsoBeingTyped) {
 
 TEST_F(EntryLoopTest, PeriodicBackupAfterEveryIntervalOfQsos) {
   s.setup.BackupInterval = 2;
-  s.setup.BackupDrive = 'A';
+  s.setup.BackupDirectory = "backup";
   w.Line("DL0GTH 59 59001 JO50VI");
   w.Line("SP6KBL 59 59002 JO81DF");
   w.Line("OE3KLU 59 59003 JN88EF");

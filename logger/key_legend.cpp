@@ -20,7 +20,7 @@ KeyLegend EntryKeyLegend(const SetupValues& setup) {
   legend.Names = {"Help ", "Save ", "Clear", "Show ", "DXCCs",
                   "Edit ", "Auto ", "Find ", "DOS ",  "Exit"};
   legend.Enabled.fill(true);
-  legend.Enabled[1] = setup.BackupDrive != ' ';
+  legend.Enabled[1] = !setup.BackupDirectory.empty();
   return legend;
 }
 

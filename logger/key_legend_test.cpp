@@ -12,7 +12,7 @@ struct KeyLegendTest : testing::MainScreenFixture {
 
 TEST_F(KeyLegendTest, EnabledAndDisabledNamesAndTheLabelsCellByCell) {
   SetupValues setup;
-  setup.BackupDrive = ' ';
+  setup.BackupDirectory.clear();
   DrawLegendRow(s, EntryKeyLegend(setup));
   ASSERT_EQ(s.RowText(25),
             "F1-Help  2-Save  3-Clear 4-Show  5-DXCCs 6-Edit  7-Auto  8-Find  9-DOS   10-Exit");
@@ -33,9 +33,9 @@ TEST_F(KeyLegendTest, EnabledAndDisabledNamesAndTheLabelsCellByCell) {
   EXPECT_NE(colours.Legend.Attr(), colours.KeyLabel.Attr());
 }
 
-TEST_F(KeyLegendTest, SaveIsEnabledWithABackupDrive) {
+TEST_F(KeyLegendTest, SaveIsEnabledWithABackupDirectory) {
   SetupValues setup;
-  setup.BackupDrive = 'A';
+  setup.BackupDirectory = "/media/backup";
   const KeyLegend legend = EntryKeyLegend(setup);
   for (bool enabled : legend.Enabled) EXPECT_TRUE(enabled);
   DrawLegendRow(s, legend);

@@ -74,7 +74,7 @@ TEST_F(MainScreenTest, ContestWithoutReportsSerialsOrLocators) {
   state.log.Band = 'K';
   state.log.Operators[0] = "OE3XYZ";
   state.setup.UtcOffsetMinutes = -300;
-  state.setup.BackupDrive = 'D';
+  state.setup.BackupDirectory = "/media/backup";
   clock.now.hour = 3;
   clock.now.minute = 5;
 

@@ -34,7 +34,7 @@ struct SetupValues {
   std::string WidePrintStart;
   std::string WidePrintEnd;
   int BackupInterval = 0;  // 0 = never
-  char BackupDrive = ' ';  // blank = no backup
+  /// Where F2 and the periodic backup copy the data file; empty: no backup.
   std::string BackupDirectory;
 
   // Keyer.

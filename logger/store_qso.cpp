@@ -157,7 +157,7 @@ void StoreQso(LoggerState& s) {
   SaveStoredQso(s);
 
   const int stored = slot;
-  if (s.setup.BackupInterval > 0 && s.setup.BackupDrive != ' ' &&
+  if (s.setup.BackupInterval > 0 && !s.setup.BackupDirectory.empty() &&
       stored % s.setup.BackupInterval == 0 && s.setupComponent != nullptr) {
     s.setupComponent->SaveCopy();
   }

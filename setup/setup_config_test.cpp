@@ -22,6 +22,8 @@ TEST(SetupConfigTest, KeysAreReadWithoutCaseAndBlanksAndBadValuesKeepTheOldOnes)
       "LanguageCode=ger\r\n"
       "YesNoKeys=jn\r\n"
       "NoSuchKey=1\r\n"
+      "PlainReportIsReceived=Y\r\n"
+      "MatchWhileTyping=no\r\n"
       "AlertTitle=\r\n",  // empty: the English default stays
       config);
   EXPECT_EQ(config.values.SetupBands, "CEGH");
@@ -37,6 +39,8 @@ TEST(SetupConfigTest, KeysAreReadWithoutCaseAndBlanksAndBadValuesKeepTheOldOnes)
   EXPECT_EQ(config.texts.LanguageCode, "GER");
   EXPECT_EQ(config.texts.YesNoKeys, "JN");
   EXPECT_EQ(config.texts.AlertTitle, "Error");
+  EXPECT_TRUE(config.values.PlainReportIsReceived);
+  EXPECT_FALSE(config.values.MatchWhileTyping);
 }
 
 TEST(SetupConfigTest, BandListsMustBeBandLettersEachOnce) {
