@@ -31,6 +31,13 @@ std::set<uint16_t> PassedContexts() {
       14,    // contest file selection
       15,    // multiband selection window
       16,    // post-contest menu
+      20,    // contest comment
+      21,    // operator
+      22,    // call database missing
+      23,    // backup copy
+      24,    // mode of new QSOs
+      25,    // leave the band
+      26,    // a log of this date exists
       1104,  // QSO entry line
       1106,  // find in the log
       1107,  // find in the call database
