@@ -7,4 +7,6 @@ mkdir -p "$home/DATABASE"
 cp build/bin/MIRVAK.OVR "$home/"
 cp build/bin/DATABASE/MIRVAK.DXC "$home/DATABASE/" 2>/dev/null || true
 for f in build/bin/*.HLP; do [ -e "$f" ] && cp "$f" "$home/"; done
+# A demo station (test defaults and set-up), never over what the user changed.
+for f in data/demo/*; do [ -e "$home/$(basename "$f")" ] || cp "$f" "$home/"; done
 echo "$home"
