@@ -14,28 +14,13 @@
 #include "platform/fake/fake_speaker.h"
 #include "platform/posix_disk.h"
 
+#include "bench/bench_database.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kQsos = 1999;  // a full band log
-constexpr const char* kDatabase = MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC";
-
-/// The built database, or a small one of its own when the build has none.
-core::DxccDatabase Database() {
-  core::DxccDatabase db;
-  core::LoadDxccDatabase(kDatabase, db);
-  if (db.PrefixCount > 0) return db;
-  const char* names[] = {"9A", "DL", "EA", "F",  "G",  "HA", "I",  "LA", "OH",
-                         "OK", "OZ", "PA", "S5", "SM", "SP", "UA", "YL", "YO"};
-  for (const char* name : names) {
-    db.EntityNames[++db.EntityCount] = name;
-    ++db.PrefixCount;
-    db.Prefixes[db.PrefixCount] = name;
-    db.PrefixEntities[db.PrefixCount] = static_cast<int16_t>(db.EntityCount);
-  }
-  return db;
-}
 
 /// A screen on fake devices, the disk, and a data file of 1999 QSOs of many
 /// countries and squares with duplicates, rovers and the exchange PREFIX.
@@ -79,7 +64,7 @@ struct Setup {
   platform::fake::FakeClock clock;
   screen::Screen s{keyboard, speaker, clock};
   platform::PosixDisk disk;
-  core::DxccDatabase db = Database();
+  core::DxccDatabase db = bench::BenchDatabase();
   std::string home = (fs::temp_directory_path() / "mirvak_data_file_bench").string();
   std::string dataFile = home + "/MV050704.DAT";
   core::BandLog log;

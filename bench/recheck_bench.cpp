@@ -14,26 +14,11 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_speaker.h"
 
+#include "bench/bench_database.h"
+
 namespace {
 
 constexpr int kQsos = 1999;  // a full band log
-constexpr const char* kDatabase = MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC";
-
-/// The built database, or a small one of its own when the build has none.
-core::DxccDatabase Database() {
-  core::DxccDatabase db;
-  core::LoadDxccDatabase(kDatabase, db);
-  if (db.PrefixCount > 0) return db;
-  const char* names[] = {"9A", "DL", "EA", "F",  "G",  "HA", "I",  "LA", "OH",
-                         "OK", "OZ", "PA", "S5", "SM", "SP", "UA", "YL", "YO"};
-  for (const char* name : names) {
-    db.EntityNames[++db.EntityCount] = name;
-    ++db.PrefixCount;
-    db.Prefixes[db.PrefixCount] = name;
-    db.PrefixEntities[db.PrefixCount] = static_cast<int16_t>(db.EntityCount);
-  }
-  return db;
-}
 
 /// A log of 1999 QSOs of many countries and squares, with duplicates, rovers
 /// and the exchange PREFIX, as a loaded log holds it.
@@ -69,7 +54,7 @@ struct FullLog {
     // The statuses a loaded log carries: re-checking it again changes nothing.
     core::RecheckBandLog(log, defaults, db, kQsos);
   }
-  core::DxccDatabase db = Database();
+  core::DxccDatabase db = bench::BenchDatabase();
   core::BandLog log;
   core::TestDefaults defaults;
 };
