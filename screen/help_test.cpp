@@ -93,7 +93,10 @@ TEST(HelpFileTest, MissingHelpMessagesByLanguage) {
 
 struct HelpDisplayTest : testing::ScreenFixture {
   HelpDisplayTest() {
-    dir = fs::path(::testing::TempDir()) / "screen_help";
+    // One directory per test: CTest runs the tests of this fixture side by side.
+    dir = fs::path(::testing::TempDir()) /
+          (std::string("screen_help_") +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     s.homeDirectory = dir.string();
