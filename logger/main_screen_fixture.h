@@ -11,27 +11,8 @@
 
 namespace logger::testing {
 
-/// screen::testing::Cp437 plus the T-pieces where frames meet and the full block.
-inline std::string Golden(std::string_view utf8) {
-  static constexpr struct {
-    std::string_view from;
-    char to;
-  } kMap[] = {{"╠", '\xCC'}, {"╣", '\xB9'}, {"╦", '\xCB'}, {"╩", '\xCA'}, {"█", '\xDB'}};
-  std::string out;
-  for (size_t i = 0; i < utf8.size();) {
-    bool mapped = false;
-    for (const auto& m : kMap) {
-      if (utf8.substr(i, m.from.size()) == m.from) {
-        out += m.to;
-        i += m.from.size();
-        mapped = true;
-        break;
-      }
-    }
-    if (!mapped) out += utf8[i++];
-  }
-  return screen::testing::Cp437(out);
-}
+/// Goldens of the entry screen, written as they look.
+inline std::string Golden(std::string_view utf8) { return screen::testing::Cp437(utf8); }
 
 struct MainScreenFixture : screen::testing::ScreenFixture {
   /// The text of row y from column x1 to x2.

@@ -2,10 +2,13 @@
 // Shared by the screen tests: a Screen on fake devices, and readable goldens.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_keyboard.h"
 #include "platform/fake/fake_speaker.h"
@@ -13,27 +16,31 @@
 
 namespace screen::testing {
 
-/// Turns the box-drawing characters of a UTF-8 golden into their code page
-/// 437 bytes, so goldens can be written as they look.
+/// Turns the characters of a UTF-8 golden that code page 437 has (box drawing,
+/// blocks, arrows, ...) into their code page 437 bytes, so goldens can be
+/// written as they look. Anything else, raw bytes included, passes unchanged.
 inline std::string Cp437(std::string_view utf8) {
-  static constexpr struct {
-    std::string_view from;
-    char to;
-  } kMap[] = {{"═", '\xCD'}, {"║", '\xBA'}, {"╔", '\xC9'}, {"╗", '\xBB'}, {"╚", '\xC8'},
-              {"╝", '\xBC'}, {"─", '\xC4'}, {"│", '\xB3'}, {"┌", '\xDA'}, {"┐", '\xBF'},
-              {"└", '\xC0'}, {"┘", '\xD9'}, {"◄", '\x11'}};
   std::string out;
   for (size_t i = 0; i < utf8.size();) {
-    bool mapped = false;
-    for (const auto& m : kMap) {
-      if (utf8.substr(i, m.from.size()) == m.from) {
-        out += m.to;
-        i += m.from.size();
-        mapped = true;
-        break;
-      }
+    const auto lead = static_cast<uint8_t>(utf8[i]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t code = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    bool valid = length > 1 && i + length <= utf8.size();
+    for (size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<uint8_t>(utf8[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      code = (code << 6) | (next & 0x3F);
     }
-    if (!mapped) out += utf8[i++];
+    std::optional<uint8_t> byte;
+    for (int b = 0x01; valid && !byte && b <= 0xFF; ++b) {
+      if (platform::Cp437ToUnicode(static_cast<uint8_t>(b)) == code) byte = static_cast<uint8_t>(b);
+    }
+    if (byte) {
+      out += static_cast<char>(*byte);
+      i += length;
+    } else {
+      out += utf8[i++];
+    }
   }
   return out;
 }
