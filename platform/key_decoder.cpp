@@ -10,6 +10,31 @@ namespace {
 
 constexpr size_t kMaxParams = 96;  // longer sequences are nobody's key: dropped
 
+// The cursor keys by the final letter they share in the CSI and SS3 forms
+// (upper case), and by rxvt's lower-case finals that carry a modifier.
+std::optional<KeyName> CursorKeyOfFinal(uint8_t final) {
+  switch (final) {
+    case 'A':
+    case 'a':
+      return KeyName::kUp;
+    case 'B':
+    case 'b':
+      return KeyName::kDown;
+    case 'C':
+    case 'c':
+      return KeyName::kRight;
+    case 'D':
+    case 'd':
+      return KeyName::kLeft;
+    case 'H':
+      return KeyName::kHome;
+    case 'F':
+      return KeyName::kEnd;
+    default:
+      return std::nullopt;
+  }
+}
+
 // The numbered keys of the ESC [ n ~ form (VT220, xterm, the Linux console).
 std::optional<TerminalKey> TildeKey(int n, bool shiftedFunctionKeysAsF11, uint8_t& extraModifiers) {
   switch (n) {
@@ -293,22 +318,12 @@ void KeyDecoder::DispatchSs3(uint8_t final) {
   std::optional<TerminalKey> key;
   switch (final) {
     case 'A':
-      key = NamedKey(KeyName::kUp);
-      break;
     case 'B':
-      key = NamedKey(KeyName::kDown);
-      break;
     case 'C':
-      key = NamedKey(KeyName::kRight);
-      break;
     case 'D':
-      key = NamedKey(KeyName::kLeft);
-      break;
     case 'H':
-      key = NamedKey(KeyName::kHome);
-      break;
     case 'F':
-      key = NamedKey(KeyName::kEnd);
+      key = NamedKey(*CursorKeyOfFinal(final));
       break;
     case 'P':
     case 'Q':
@@ -318,19 +333,10 @@ void KeyDecoder::DispatchSs3(uint8_t final) {
       break;
     // rxvt: Ctrl with the arrow keys.
     case 'a':
-      key = NamedKey(KeyName::kUp);
-      m |= kCtrlHeld;
-      break;
     case 'b':
-      key = NamedKey(KeyName::kDown);
-      m |= kCtrlHeld;
-      break;
     case 'c':
-      key = NamedKey(KeyName::kRight);
-      m |= kCtrlHeld;
-      break;
     case 'd':
-      key = NamedKey(KeyName::kLeft);
+      key = NamedKey(*CursorKeyOfFinal(final));
       m |= kCtrlHeld;
       break;
     // The numeric keypad in application mode.
@@ -384,22 +390,12 @@ void KeyDecoder::DispatchCsi(uint8_t final) {
   std::optional<TerminalKey> key;
   switch (final) {
     case 'A':
-      key = NamedKey(KeyName::kUp);
-      break;
     case 'B':
-      key = NamedKey(KeyName::kDown);
-      break;
     case 'C':
-      key = NamedKey(KeyName::kRight);
-      break;
     case 'D':
-      key = NamedKey(KeyName::kLeft);
-      break;
     case 'H':
-      key = NamedKey(KeyName::kHome);
-      break;
     case 'F':
-      key = NamedKey(KeyName::kEnd);
+      key = NamedKey(*CursorKeyOfFinal(final));
       break;
     case 'E':
     case 'G':
@@ -424,19 +420,10 @@ void KeyDecoder::DispatchCsi(uint8_t final) {
       break;
     // rxvt: Shift with the arrow keys.
     case 'a':
-      key = NamedKey(KeyName::kUp);
-      m |= kShiftHeld;
-      break;
     case 'b':
-      key = NamedKey(KeyName::kDown);
-      m |= kShiftHeld;
-      break;
     case 'c':
-      key = NamedKey(KeyName::kRight);
-      m |= kShiftHeld;
-      break;
     case 'd':
-      key = NamedKey(KeyName::kLeft);
+      key = NamedKey(*CursorKeyOfFinal(final));
       m |= kShiftHeld;
       break;
     case '~':
