@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/dxcc_database.h"
+#include "core/geography/dxcc_database.h"
 
 namespace bench {
 

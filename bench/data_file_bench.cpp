@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/data_file.h"
-#include "core/dxcc_lookup.h"
-#include "core/recheck.h"
+#include "core/files/data_file.h"
+#include "core/geography/dxcc_lookup.h"
+#include "core/model/recheck.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_keyboard.h"
 #include "platform/fake/fake_speaker.h"

@@ -7,13 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "core/data_file.h"
-#include "core/dxcc_lookup.h"
-#include "core/recheck.h"
-#include "logger/entry_loop.h"
-#include "logger/entry_loop_fixture.h"
-#include "logger/entry_loop_parts.h"
-#include "logger/worked_before.h"
+#include "core/files/data_file.h"
+#include "core/geography/dxcc_lookup.h"
+#include "core/model/recheck.h"
+#include "logger/entry/entry_loop.h"
+#include "logger/entry/entry_loop_fixture.h"
+#include "logger/entry/entry_loop_parts.h"
+#include "logger/interpret/worked_before.h"
 
 namespace {
 

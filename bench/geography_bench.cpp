@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/dxcc_database.h"
-#include "core/dxcc_lookup.h"
-#include "core/locator.h"
+#include "core/geography/dxcc_database.h"
+#include "core/geography/dxcc_lookup.h"
+#include "core/geography/locator.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_speaker.h"
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "core/calendar.h"
-#include "core/nxb_database.h"
-#include "core/nxb_fragment_search.h"
+#include "core/model/calendar.h"
+#include "core/nxb/nxb_database.h"
+#include "core/nxb/nxb_fragment_search.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/band_log.h"
-#include "core/dxcc_database.h"
-#include "core/dxcc_lookup.h"
-#include "core/locator.h"
-#include "core/recheck.h"
-#include "core/scoring.h"
+#include "core/model/band_log.h"
+#include "core/geography/dxcc_database.h"
+#include "core/geography/dxcc_lookup.h"
+#include "core/geography/locator.h"
+#include "core/model/recheck.h"
+#include "core/model/scoring.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_speaker.h"
 

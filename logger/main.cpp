@@ -2,8 +2,8 @@
 #include <iostream>
 #include <memory>
 
-#include "logger/logger_state.h"
-#include "logger/startup.h"
+#include "logger/entry/logger_state.h"
+#include "logger/start/startup.h"
 #include "platform/console.h"
 #include "platform/posix_disk.h"
 #include "platform/posix_environment.h"

@@ -4,7 +4,7 @@
 #include "screen/help_display.h"
 #include "screen/keys.h"
 #include "screen/line_edit.h"
-#include "screen/text_helpers.h"
+#include "text/text_helpers.h"
 #include "screen/window.h"
 
 namespace screen {
@@ -43,7 +43,7 @@ platform::KeyPair ChoiceField(Screen& s, int x, int y, std::string_view choices,
     if (last && *last != 0 && choices.find(*last) != std::string_view::npos) value = *last;
     DrawField(s, x, y, s.colours.DialogText, s.colours.HighlightText, 1, std::string(1, value));
     key = ReadKeyPair(s);
-    last = UpperChar(key.ch);
+    last = text::UpperChar(key.ch);
     if (IsF1(key)) HelpKey(s, help);
     if (key.ch == kEsc || line_edit::IsUpOrDown(key)) break;
   }
@@ -52,7 +52,7 @@ platform::KeyPair ChoiceField(Screen& s, int x, int y, std::string_view choices,
 }
 
 platform::KeyPair YesNoField(Screen& s, int x, int y, uint16_t help, int& flag) {
-  char value = YesNoChar(flag);
+  char value = text::YesNoChar(flag);
   const platform::KeyPair key = ChoiceField(s, x, y, "YN", help, value);
   flag = value == 'Y' ? 1 : 0;
   return key;

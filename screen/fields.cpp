@@ -5,7 +5,7 @@
 
 #include "screen/keys.h"
 #include "screen/line_edit.h"
-#include "screen/text_helpers.h"
+#include "text/text_helpers.h"
 #include "screen/window.h"
 
 namespace screen {
@@ -16,7 +16,7 @@ constexpr char kBackspace = 8, kEnter = 13, kEsc = 27;
 // The value of the number field's text; 0 for anything that is not a number
 // of the field's 16-bit range.
 int16_t NumberValue(const std::string& text) {
-  return static_cast<int16_t>(TextToNumber(text, INT16_MIN, INT16_MAX, 0));
+  return static_cast<int16_t>(text::TextToNumber(text, INT16_MIN, INT16_MAX, 0));
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void DrawField(Screen& s, int x, int y, uint8_t fg, uint8_t bg, int width, std::
     s.TextColor(s.colours.MenuText);
     s.TextBackground(s.colours.DialogText);
   }
-  WriteAt(s, x, y, PadText(text, ' ', width, false));
+  WriteAt(s, x, y, text::PadText(text, ' ', width, false));
   const int length = static_cast<int>(text.size());
   s.GotoXY(length == width ? x + width - 1 : x + length, y);
   s.state.attr = saved;
@@ -58,7 +58,7 @@ platform::KeyPair TextField(Screen& s, int x, int y, int width, std::string_view
     line_edit::Show(s, x, y, width, text, pos);
     key = ReadKeyPair(s);
     if (key.ch != 0) {
-      char c = upper ? UpperChar(key.ch) : key.ch;
+      char c = upper ? text::UpperChar(key.ch) : key.ch;
       if (slashAllowed && c == s.slashKey) c = '/';
       if (allowed.find(c) != std::string_view::npos) {
         line_edit::Type(s, c, text, pos);
@@ -72,14 +72,14 @@ platform::KeyPair TextField(Screen& s, int x, int y, int width, std::string_view
   }
   CursorOff(s);
   // Left: the field goes back to the form's own colours.
-  WriteAt(s, x, y, PadText(text, ' ', width, false));
+  WriteAt(s, x, y, text::PadText(text, ' ', width, false));
   return key;
 }
 
 platform::KeyPair NumberField(Screen& s, int x, int y, int16_t min, int16_t max, uint16_t help,
                               int16_t& value) {
-  const int width = std::min(6, std::max(NumberWidth(min), NumberWidth(max)));
-  std::string text = NumberText(value);
+  const int width = std::min(6, std::max(text::NumberWidth(min), text::NumberWidth(max)));
+  std::string text = text::NumberText(value);
   int pos = static_cast<int>(text.size()) + 1;
   CursorOn(s);
   // Keys typed before the field opened are dropped; keys typed inside it
@@ -111,7 +111,7 @@ platform::KeyPair NumberField(Screen& s, int x, int y, int16_t min, int16_t max,
   }
   CursorOff(s);
   ClearLineFrom(s, x, y);
-  s.Write(NumberText(value));
+  s.Write(text::NumberText(value));
   return key;
 }
 

@@ -4,7 +4,7 @@
 
 #include "screen/keys.h"
 #include "screen/list_navigation.h"
-#include "screen/text_helpers.h"
+#include "text/text_helpers.h"
 #include "screen/window.h"
 
 namespace screen {
@@ -87,7 +87,7 @@ void ScrollingViewer(Screen& s, const HelpSection& section, int x1, int x2, uint
 }  // namespace
 
 std::string MissingHelpText(std::string_view language) {
-  const std::string code = UpperText(language);
+  const std::string code = text::UpperText(language);
   for (const Message& m : kMissingHelp)
     if (m.code == code) return std::string(m.text);
   return "Sorry, no help available.";

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "screen/text_helpers.h"
+#include "text/text_helpers.h"
 
 namespace screen {
 namespace {
@@ -36,7 +36,7 @@ HelpSection ReadHelpSection(std::istream& in, uint16_t context) {
     section.width = std::max(section.width, static_cast<int>(line.size()));
     section.lines.push_back(line);
   }
-  if (!section.lines.empty() && TrimChars(" ", section.lines.back()).empty())
+  if (!section.lines.empty() && text::TrimChars(" ", section.lines.back()).empty())
     section.lines.pop_back();
   return section;
 }
@@ -46,7 +46,7 @@ std::string HelpFileName(const std::string& homeDirectory, std::string_view lang
   std::string code = "ENG";
   if (language.size() == 3 && isLetter(language[0]) && isLetter(language[1]) &&
       isLetter(language[2]))
-    code = UpperText(language);
+    code = text::UpperText(language);
   std::string name = "MV_" + code + ".HLP";
   return homeDirectory.empty() ? name : homeDirectory + "/" + name;
 }

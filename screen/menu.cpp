@@ -5,7 +5,7 @@
 
 #include "screen/help_display.h"
 #include "screen/keys.h"
-#include "screen/text_helpers.h"
+#include "text/text_helpers.h"
 #include "screen/window.h"
 
 namespace screen {
@@ -101,7 +101,7 @@ char NumberedMenu(Screen& s, bool doubleSpaced, bool clearBehind, bool f10Quits,
       answer = 27;
       break;
     }
-    const char c = UpperChar(key.ch);
+    const char c = text::UpperChar(key.ch);
     auto chosen = std::find_if(items.begin(), items.end(),
                                [c](const Item& item) { return item.selectable && item.key == c; });
     if (chosen != items.end()) {

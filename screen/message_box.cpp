@@ -4,7 +4,7 @@
 
 #include "screen/help_display.h"
 #include "screen/keys.h"
-#include "screen/text_helpers.h"
+#include "text/text_helpers.h"
 #include "screen/window.h"
 
 namespace screen {
@@ -99,7 +99,7 @@ char GetKeyFrom(Screen& s, std::string_view keys, bool escAllowed, uint16_t help
       if (key.scan == platform::scan::kF1) HelpKey(s, help);
       continue;
     }
-    const char c = UpperChar(key.ch);
+    const char c = text::UpperChar(key.ch);
     if (keys.find(c) != std::string_view::npos || (c == kEsc && escAllowed)) return c;
   }
 }

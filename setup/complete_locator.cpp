@@ -1,6 +1,6 @@
 #include <limits>
 
-#include "core/locator.h"
+#include "core/geography/locator.h"
 #include "setup/mirvak_setup.h"
 
 namespace setup {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/locator.h"
+#include "core/geography/locator.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_disk.h"
 #include "platform/fake/fake_environment.h"

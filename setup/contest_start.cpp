@@ -2,10 +2,10 @@
 // log comment and the operator.
 #include <string>
 
-#include "core/band_settings.h"
+#include "core/files/band_settings.h"
 #include "screen/fields.h"
 #include "screen/keys.h"
-#include "screen/text_helpers.h"
+#include "text/text_helpers.h"
 #include "screen/window.h"
 #include "setup/mirvak_setup.h"
 
@@ -59,7 +59,7 @@ void MirvakSetup::AskComment(std::string& comment) {
     state_.DialogCancelled = true;
     return;
   }
-  comment = screen::TrimChars(" ", text);
+  comment = text::TrimChars(" ", text);
 }
 
 void MirvakSetup::ChooseOperator(const std::string& ownRawCall, uint8_t& currentOperator) {
@@ -81,7 +81,7 @@ void MirvakSetup::ChooseOperator(const std::string& ownRawCall, uint8_t& current
                                                     kOperatorHelp, true, text);
     if (key.ch == kEsc) break;
     if (key.ch != kEnter) continue;
-    const std::string call = screen::TrimChars(" ", text);
+    const std::string call = text::TrimChars(" ", text);
     if (call.empty()) {
       currentOperator = 0;
       break;

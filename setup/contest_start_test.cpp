@@ -1,10 +1,10 @@
-#include "logger/contest_start.h"
+#include "logger/start/contest_start.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
-#include "logger/entry_loop_fixture.h"
+#include "logger/entry/entry_loop_fixture.h"
 #include "setup/setup_fixture.h"
 
 namespace setup {

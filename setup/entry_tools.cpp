@@ -6,13 +6,13 @@
 #include <sstream>
 #include <string>
 
-#include "core/band_settings.h"
-#include "core/band_table.h"
-#include "core/mode_name.h"
+#include "core/files/band_settings.h"
+#include "core/model/band_table.h"
+#include "core/model/mode_name.h"
 #include "screen/files.h"
 #include "screen/menu.h"
 #include "screen/message_box.h"
-#include "screen/text_helpers.h"
+#include "text/text_helpers.h"
 #include "setup/mirvak_setup.h"
 
 namespace setup {
@@ -125,7 +125,7 @@ void MirvakSetup::ChooseMode(uint8_t& modeRequest) {
   screen::MenuItems items;
   items[0] = "123456789A";
   for (int code = 1; code <= 9; ++code) {
-    items[static_cast<size_t>(code)] = screen::TrimChars(" ", core::ModeNameOf(code));
+    items[static_cast<size_t>(code)] = text::TrimChars(" ", core::ModeNameOf(code));
   }
   items[10] = "Automatic, from the reports";
   const char answer =

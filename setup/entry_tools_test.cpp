@@ -2,7 +2,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/band_table.h"
+#include "core/model/band_table.h"
 #include "setup/setup_fixture.h"
 
 namespace setup {

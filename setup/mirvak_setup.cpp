@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/disk_space.h"
-#include "core/dxcc_database.h"
+#include "core/files/disk_space.h"
+#include "core/geography/dxcc_database.h"
 #include "screen/files.h"
 #include "screen/message_box.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "logger/logger_state.h"
-#include "logger/setup_component.h"
+#include "logger/entry/logger_state.h"
+#include "logger/start/setup_component.h"
 #include "setup/setup_config.h"
 
 namespace setup {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "screen/key_value.h"
-#include "screen/text_helpers.h"
+#include "text/key_value.h"
+#include "text/text_helpers.h"
 
 namespace setup {
 namespace {
@@ -40,7 +40,7 @@ bool ParseDouble(const std::string& text, double& out) {
   return true;
 }
 
-std::string Upper(const std::string& s) { return screen::UpperText(s); }
+std::string Upper(const std::string& s) { return text::UpperText(s); }
 
 SetupKey Flag(const char* key, bool SetupValues::*member) {
   return {key,
@@ -214,10 +214,10 @@ void ApplySetupText(std::string_view text, SetupConfig& config) {
     std::string_view line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     start = end + 1;
-    screen::KeyValue kv = screen::SplitKeyValue(1, line);
+    text::KeyValue kv = text::SplitKeyValue(1, line);
     if (kv.key.empty()) continue;
     for (const SetupKey& k : Keys()) {
-      if (kv.key == screen::UpperText(k.name)) {
+      if (kv.key == text::UpperText(k.name)) {
         k.read(config, kv.value);
         break;
       }

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "logger/setup_values.h"
+#include "logger/start/setup_values.h"
 #include "screen/screen.h"
 
 namespace setup {

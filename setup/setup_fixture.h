@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "logger/logger_state.h"
+#include "logger/entry/logger_state.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_disk.h"
 #include "platform/fake/fake_environment.h"

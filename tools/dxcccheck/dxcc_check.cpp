@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/dxcc_lookup.h"
-#include "screen/text_helpers.h"
+#include "core/geography/dxcc_lookup.h"
+#include "text/text_helpers.h"
 
 namespace dxcccheck {
 
@@ -13,7 +13,7 @@ constexpr size_t kMaxInput = 14;
 constexpr size_t kMaxRawCall = 7;
 
 std::string RightAligned(std::string_view text, int width) {
-  return screen::PadText(text, ' ', width, true);
+  return text::PadText(text, ' ', width, true);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void CallLoop(const core::DxccDatabase& db, std::istream& in, std::ostream& out)
     // The end of the input ends the program as "end" does.
     if (!std::getline(in, line)) break;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::string call = screen::UpperText(line.substr(0, kMaxInput));
+    const std::string call = text::UpperText(line.substr(0, kMaxInput));
     if (call == "END") break;
     out << AnswerLine(db, call) << "\n\n";
   }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/dxcc_database.h"
+#include "core/geography/dxcc_database.h"
 
 namespace dxcccheck {
 

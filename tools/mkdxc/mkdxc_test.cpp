@@ -7,7 +7,7 @@
 #include <map>
 #include <sstream>
 
-#include "core/dxcc_database.h"
+#include "core/geography/dxcc_database.h"
 #include "platform/fake/fake_disk.h"
 #include "tools/mkdxc/cty_file.h"
 #include "tools/mkdxc/dxc_builder.h"

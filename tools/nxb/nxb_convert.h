@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/nxb_database.h"
+#include "core/nxb/nxb_database.h"
 #include "tools/nxb/nxb_error_list.h"
 
 namespace nxb {

@@ -1,11 +1,11 @@
 #include "tools/nxb/nxb_error_list.h"
 
-#include "screen/text_helpers.h"
+#include "text/text_helpers.h"
 
 namespace nxb {
 
 void ErrorList::Add(int32_t number, std::string_view text, std::string_view message) {
-  text_ += screen::PadNumber(number, ' ', 10, true);
+  text_ += text::PadNumber(number, ' ', 10, true);
   text_ += ' ';
   text_ += text;
   text_ += message;
@@ -14,7 +14,7 @@ void ErrorList::Add(int32_t number, std::string_view text, std::string_view mess
 }
 
 void ErrorList::Add(int32_t number, std::string_view message) {
-  text_ += screen::PadNumber(number, ' ', 10, true);
+  text_ += text::PadNumber(number, ' ', 10, true);
   text_ += message;
   text_ += "\r\n";
   ++count_;

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "core/nxb_database.h"
+#include "core/nxb/nxb_database.h"
 #include "screen/files.h"
-#include "screen/text_helpers.h"
+#include "text/text_helpers.h"
 #include "tools/nxb/nxb_convert.h"
 #include "tools/nxb/nxb_file_names.h"
 
@@ -42,7 +42,7 @@ void Usage(std::ostream& out) {
       {"NXB.Status", "one character"},
   };
   for (const auto& field : kFields) {
-    Say(out, "    " + screen::PadText(field[0], ' ', 19, false) + ": " + field[1]);
+    Say(out, "    " + text::PadText(field[0], ' ', 19, false) + ": " + field[1]);
   }
   static constexpr const char* kTail[] = {
       "",
@@ -74,7 +74,7 @@ int Finish(const Conversion& c, const std::string& outputName, const std::string
   } else if (!WriteFile(disk, errorName, c.Errors.Text(), out)) {
     return kFailed;
   }
-  Say(out, "  Converted " + screen::NumberText(c.Count) + " records");
+  Say(out, "  Converted " + text::NumberText(c.Count) + " records");
   if (!c.Errors.Empty()) Say(out, "  Errors detected during convertion, check .ERR file");
   return 0;
 }
@@ -149,7 +149,7 @@ int MergeCommand(const std::string& primary, const std::string& secondary, std::
   }
   std::error_code ignored;
   std::filesystem::remove(ErrorFileName(primary), ignored);
-  Say(out, "  Merge " + screen::NumberText(m.Count) + " records");
+  Say(out, "  Merge " + text::NumberText(m.Count) + " records");
   return 0;
 }
 
@@ -161,11 +161,11 @@ int RunNxb(const std::vector<std::string>& args, std::ostream& out, platform::Di
     Usage(out);
     return 0;
   }
-  int command = screen::TextToNumber(args[0], 0, 3, -1);
+  int command = text::TextToNumber(args[0], 0, 3, -1);
   const std::string primary = args.size() > 1 ? args[1] : "";
   const std::string secondary = args.size() > 2 ? args[2] : "";
   if (command == 0) {
-    std::string extension = screen::UpperText(std::filesystem::path(primary).extension().string());
+    std::string extension = text::UpperText(std::filesystem::path(primary).extension().string());
     if (extension == ".NXB") {
       command = 1;
     } else if (extension == ".TXT") {

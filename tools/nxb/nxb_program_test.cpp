@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/calendar.h"
-#include "core/nxb_database.h"
+#include "core/model/calendar.h"
+#include "core/nxb/nxb_database.h"
 #include "platform/fake/fake_disk.h"
 
 namespace nxb {

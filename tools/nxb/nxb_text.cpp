@@ -2,23 +2,23 @@
 
 #include <limits>
 
-#include "core/calendar.h"
-#include "screen/text_helpers.h"
+#include "core/model/calendar.h"
+#include "text/text_helpers.h"
 
 namespace nxb {
 namespace {
 
 std::string Column(std::string_view line, size_t first, size_t width) {
   if (line.size() < first) return {};
-  return screen::TrimChars(" ", line.substr(first - 1, width));
+  return text::TrimChars(" ", line.substr(first - 1, width));
 }
 
 }  // namespace
 
 std::string FormatTextLine(const core::NxbRecord& record) {
-  return screen::PadText(record.Call, ' ', 15, false) +
-         screen::PadText(record.Wwl1, ' ', 9, false) + screen::PadText(record.Wwl2, ' ', 9, false) +
-         screen::NumberText(core::PackedToDateNumber(record.Date));
+  return text::PadText(record.Call, ' ', 15, false) +
+         text::PadText(record.Wwl1, ' ', 9, false) + text::PadText(record.Wwl2, ' ', 9, false) +
+         text::NumberText(core::PackedToDateNumber(record.Date));
 }
 
 TextLine ParseTextLine(std::string_view line) {
@@ -26,7 +26,7 @@ TextLine ParseTextLine(std::string_view line) {
   t.Call = Column(line, 1, 14);
   t.Wwl1 = Column(line, 16, 8);
   t.Wwl2 = Column(line, 25, 8);
-  t.Date = screen::TextToNumber(Column(line, 34, 8), std::numeric_limits<int32_t>::min(),
+  t.Date = text::TextToNumber(Column(line, 34, 8), std::numeric_limits<int32_t>::min(),
                                 std::numeric_limits<int32_t>::max(), kMissingTextDate);
   return t;
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/nxb_record.h"
+#include "core/nxb/nxb_record.h"
 
 namespace nxb {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/nxb_database.h"
+#include "core/nxb/nxb_database.h"
 #include "tools/nxb/nxb_convert.h"
 #include "tools/nxb/nxb_text.h"
 

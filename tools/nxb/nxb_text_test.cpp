@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/calendar.h"
+#include "core/model/calendar.h"
 #include "tools/nxb/nxb_file_names.h"
 
 namespace nxb {

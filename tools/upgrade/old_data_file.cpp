@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/band_table.h"
-#include "core/dxcc_lookup.h"
-#include "core/locator.h"
-#include "core/rst.h"
-#include "core/text_lines.h"
-#include "screen/text_helpers.h"
+#include "core/model/band_table.h"
+#include "core/geography/dxcc_lookup.h"
+#include "core/geography/locator.h"
+#include "core/model/rst.h"
+#include "core/files/text_lines.h"
+#include "text/text_helpers.h"
 
 namespace upgrade {
 
@@ -57,7 +57,7 @@ class Fields {
 
 // A settings number: 0 when the field is not a decimal number.
 int32_t SettingsNumber(std::string_view field) {
-  return screen::TextToNumber(field, std::numeric_limits<int32_t>::min(),
+  return text::TextToNumber(field, std::numeric_limits<int32_t>::min(),
                               std::numeric_limits<int32_t>::max(), 0);
 }
 
@@ -100,8 +100,8 @@ void ReadQso(std::string_view line, const core::DxccDatabase& dxcc,
   auto part = [&](size_t from, size_t count) {
     return from < line.size() ? line.substr(from, count) : std::string_view();
   };
-  qso.Date = screen::TextToNumber(part(0, 8), 19000101, 21991231, core::kBlankDate);
-  qso.Time = static_cast<int16_t>(screen::TextToNumber(part(9, 4), 0, 2359, 0));
+  qso.Date = text::TextToNumber(part(0, 8), 19000101, 21991231, core::kBlankDate);
+  qso.Time = static_cast<int16_t>(text::TextToNumber(part(9, 4), 0, 2359, 0));
   const Fields f(part(14, std::string_view::npos), 13);
   qso.SetCallsign(f[1]);
   const core::CallsignLookup found = core::LookupCallsign(dxcc, qso.Callsign);
@@ -110,10 +110,10 @@ void ReadQso(std::string_view line, const core::DxccDatabase& dxcc,
   qso.RstSent = core::ParseRst(f[2]);
   qso.RstReceived = core::ParseRst(f[4]);
   qso.QsoNoReceived =
-      static_cast<int16_t>(screen::TextToNumber(f[5], 0, core::kMaxSerialReceived, 0));
+      static_cast<int16_t>(text::TextToNumber(f[5], 0, core::kMaxSerialReceived, 0));
   qso.OptionalExchange = f[6];
   qso.Wwl = f[7];
-  qso.QsoPoints = screen::TextToNumber(f[8], 0, std::max(defaults.MaxQSOPoints, 0), 0);
+  qso.QsoPoints = text::TextToNumber(f[8], 0, std::max(defaults.MaxQSOPoints, 0), 0);
   // Fields 9 (the old distance) to 12 are recomputed or not kept.
   qso.SetQslMark(f[13]);
 }

@@ -1,9 +1,9 @@
 #pragma once
 #include <string_view>
 
-#include "core/band_log.h"
-#include "core/dxcc_database.h"
-#include "core/test_defaults.h"
+#include "core/model/band_log.h"
+#include "core/geography/dxcc_database.h"
+#include "core/model/test_defaults.h"
 
 namespace upgrade {
 

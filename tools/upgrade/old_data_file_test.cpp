@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "core/dxcc_lookup.h"
-#include "core/locator.h"
-#include "core/rst.h"
+#include "core/geography/dxcc_lookup.h"
+#include "core/geography/locator.h"
+#include "core/model/rst.h"
 
 namespace upgrade {
 namespace {

@@ -1,7 +1,7 @@
 #include "tools/upgrade/rescore.h"
 
-#include "core/locator.h"
-#include "core/recheck.h"
+#include "core/geography/locator.h"
+#include "core/model/recheck.h"
 
 namespace upgrade {
 

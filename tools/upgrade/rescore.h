@@ -1,8 +1,8 @@
 #pragma once
-#include "core/band_log.h"
-#include "core/dxcc_database.h"
-#include "core/scoring.h"
-#include "core/test_defaults.h"
+#include "core/model/band_log.h"
+#include "core/geography/dxcc_database.h"
+#include "core/model/scoring.h"
+#include "core/model/test_defaults.h"
 #include "platform/clock.h"
 #include "platform/speaker.h"
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "core/dxcc_lookup.h"
-#include "core/locator.h"
-#include "core/rst.h"
+#include "core/geography/dxcc_lookup.h"
+#include "core/geography/locator.h"
+#include "core/model/rst.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_speaker.h"
 

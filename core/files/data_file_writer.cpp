@@ -1,0 +1,226 @@
+// Writing a band's data file: whole, or one stored QSO appended.
+#include <algorithm>
+
+#include "core/model/band_table.h"
+#include "core/files/data_file.h"
+#include "core/files/disk_space.h"
+#include "core/model/field_text.h"
+#include "core/model/rst.h"
+#include "screen/files.h"
+#include "screen/message_box.h"
+#include "text/text_helpers.h"
+#include "screen/window.h"
+
+namespace core {
+namespace {
+
+constexpr std::string_view kEol = "\r\n";
+constexpr std::string_view kDatLine = "to save .DAT file";
+constexpr uint16_t kFileErrorHelp = 9;
+
+void KeyLine(std::string& out, std::string_view key, std::string_view value) {
+  out += key;
+  out += '=';
+  out += value;
+  out += kEol;
+}
+
+void KeyLine(std::string& out, std::string_view key, int value) {
+  KeyLine(out, key, text::NumberText(value));
+}
+
+const char* YesNo(bool flag) { return flag ? "Yes" : "No"; }
+
+// Marks the QSOs of a 1-based multiplier list that lie within 1..n.
+template <typename List>
+void MarkListed(const List& list, int count, int n, std::vector<bool>& marks) {
+  count = std::min<int>(count, static_cast<int>(list.size()) - 1);
+  for (int i = 1; i <= count; ++i) {
+    const int slot = list[static_cast<size_t>(i)];
+    if (slot >= 1 && slot <= n) marks[static_cast<size_t>(slot)] = true;
+  }
+}
+
+}  // namespace
+
+void ShowWriteError(screen::Screen& s, std::string_view secondLine) {
+  screen::MessageBox(s, true, screen::kWarningScheme, "\x1b", s.texts.AlertTitle,
+                     "Error writing to disk", secondLine, kFileErrorHelp);
+}
+
+NewMultiplierMarks MarkNewMultipliers(const BandLog& log, const TestDefaults& defaults, int n) {
+  n = std::clamp(n, 0, kLastQsoSlot);
+  NewMultiplierMarks marks;
+  marks.exchange.assign(static_cast<size_t>(n) + 1, false);
+  marks.square.assign(static_cast<size_t>(n) + 1, false);
+  marks.dxcc.assign(static_cast<size_t>(n) + 1, false);
+
+  if (!defaults.OptionalExchangeType.empty()) {
+    if (log.ExchangeKind != kExchangeList) {
+      MarkListed(log.NewExchangeQsos, log.ExchangeCount, n, marks.exchange);
+    } else {
+      // Each list entry marks as many of its QSOs as its counter holds.
+      std::array<uint16_t, kMaxExchangeEntries + 1> marked{};
+      const ExchangeList& list = log.ExchangeList;
+      for (int i = 1; i <= n; ++i) {
+        const QsoRecord& qso = log.Qso(i);
+        if (qso.Status() != 'V') continue;
+        const int e = FindExchange(list, log.ExchangeKind, qso.OptionalExchange,
+                                   defaults.InsertOptionalExchange);
+        if (e <= 0 || e > kMaxExchangeEntries) continue;
+        const size_t entry = static_cast<size_t>(e);
+        if (marked[entry] < list.Counters[entry]) {
+          ++marked[entry];
+          marks.exchange[static_cast<size_t>(i)] = true;
+        }
+      }
+    }
+  }
+  if (defaults.WWLUsed > 0) MarkListed(log.NewSquareQsos, log.SquareCount, n, marks.square);
+  MarkListed(log.NewDxccQsos, log.DxccCount, n, marks.dxcc);
+  return marks;
+}
+
+std::string DataFileQsoLine(const QsoRecord& q, int sentSerial, bool newExchange, bool newSquare,
+                            bool newDxcc) {
+  std::string line;
+  line.reserve(96);
+  auto field = [&line](std::string_view text) {
+    line += text;
+    line += ';';
+  };
+  auto numberOrEmpty = [](int value) {
+    return value == 0 ? std::string() : text::NumberText(value);
+  };
+  field(text::PadNumber(q.Date, '0', 8, true));
+  field(FormatTime(q.Time, false));
+  field(q.Callsign);
+  field(text::NumberText(q.Mode()));
+  field(FormatRst(q.RstSent, false));
+  field(numberOrEmpty(sentSerial));
+  field(FormatRst(q.RstReceived, false));
+  field(numberOrEmpty(q.QsoNoReceived));
+  field(q.OptionalExchange);
+  field(q.Wwl);
+  field(q.WwlConverted() ? "1" : "0");
+  field(text::NumberText(q.Km));
+  field(text::NumberText(q.Bearing));
+  field(text::NumberText(q.QsoPoints));
+  field(newExchange ? "N" : "");
+  field(newSquare ? "N" : "");
+  field(newDxcc ? "N" : "");
+  const char mark = q.QslMark();
+  field(mark == ' ' ? std::string() : std::string(1, mark));
+  field(std::string(1, q.Status()));
+  line += text::NumberText(q.OperatorIndex());
+  return line;
+}
+
+std::string DataFileText(const BandLog& log, const TestDefaults& d, int n) {
+  n = std::clamp(n, 0, kLastQsoSlot);
+  const NewMultiplierMarks marks = MarkNewMultipliers(log, d, n);
+  std::string out;
+  out.reserve(1024 + static_cast<size_t>(n) * 72);
+  out += "[Mirvak Data]";
+  out += kEol;
+  KeyLine(out, "Version", 3);
+  KeyLine(out, "Comment", log.Comment);
+  KeyLine(out, "OwnCall", d.OwnCall);
+  KeyLine(out, "OwnWWL", d.OwnWWL);
+  KeyLine(out, "OwnOptionalExchange", d.OwnOptionalExchange);
+  KeyLine(out, "Band", std::string(1, log.Band));
+  KeyLine(out, "RSTUsed", d.RSTUsed);
+  KeyLine(out, "QSOUsed", d.QSOUsed);
+  KeyLine(out, "WWLUsed", d.WWLUsed);
+  KeyLine(out, "WWLType", std::string(1, d.WWLType));
+  KeyLine(out, "ShortToNormal", YesNo(d.ShortToNormal));
+  KeyLine(out, "OptionalExchangeType", d.OptionalExchangeType);
+  KeyLine(out, "InsertOptionalExchange", YesNo(d.InsertOptionalExchange));
+  KeyLine(out, "QSOPointsMultiplier", d.QSOPointsMultiplier);
+  KeyLine(out, "MinQSOPoints", d.MinQSOPoints);
+  KeyLine(out, "MaxQSOPoints", d.MaxQSOPoints);
+  KeyLine(out, "QSOCalcMethod", d.QSOCalcMethod);
+  KeyLine(out, "WWLBonus", d.WWLBonus);
+  KeyLine(out, "WWLMultiplier", d.WWLMultiplier);
+  KeyLine(out, "DXCCBonus", d.DXCCBonus);
+  KeyLine(out, "DXCCMultiplier", d.DXCCMultiplier);
+  KeyLine(out, "OptionalExchangeBonus", d.OptionalExchangeBonus);
+  KeyLine(out, "OptionalExchangeMultiplier", d.OptionalExchangeMultiplier);
+  KeyLine(out, "TotalCalcMethod", d.TotalCalcMethod);
+  out += kEol;
+  out += "[Operators]";
+  out += kEol;
+  for (int i = 0; i < kOperatorCount; ++i) {
+    KeyLine(out, "Operator" + std::to_string(i), log.Operators[static_cast<size_t>(i)]);
+  }
+  out += kEol;
+  out += "[QSORecords]";
+  out += kEol;
+  int sent = 0;
+  for (int i = 1; i <= n; ++i) {
+    const QsoRecord& q = log.Qso(i);
+    if (q.IsRemoved()) continue;
+    ++sent;
+    const size_t k = static_cast<size_t>(i);
+    out += DataFileQsoLine(q, d.QSOUsed == 1 ? sent : 0, marks.exchange[k], marks.square[k],
+                           marks.dxcc[k]);
+    out += kEol;
+  }
+  return out;
+}
+
+platform::WriteResult WriteBandLog(platform::Disk& disk, const BandLog& log,
+                                   const TestDefaults& defaults, int n,
+                                   const std::string& fileName) {
+  return disk.WriteWhole(fileName, DataFileText(log, defaults, n));
+}
+
+bool SaveBandLog(ContestFiles& files, int n, std::string_view fileOrBand) {
+  if (n <= 0) return true;
+  screen::Screen& s = files.screen;
+  if (!CheckDiskSpace(s, files.disk, DiskCheck::kDataFile, n, "", files.dialogCancelled)) {
+    return false;
+  }
+  platform::WriteResult written;
+  if (fileOrBand.size() == 1) {
+    const std::string name =
+        ContestFileName(files.homeDirectory, fileOrBand[0], files.log.Qso(1).Date, "DAT");
+    screen::ScreenCopy copy = screen::SaveScreen(s);
+    screen::StatusBox(s, "Saving QSO data");
+    s.Refresh();
+    written = WriteBandLog(files.disk, files.log, files.defaults, n, name);
+    screen::RestoreScreen(s, copy);
+  } else {
+    written = WriteBandLog(files.disk, files.log, files.defaults, n, std::string(fileOrBand));
+  }
+  if (!written.ok) {
+    ShowWriteError(s, kDatLine);
+    files.dialogCancelled = true;
+    return false;
+  }
+  return true;
+}
+
+bool AppendQso(ContestFiles& files, const std::string& fileName) {
+  const int slot = files.log.QsoCount - 1;
+  if (slot < 1) return true;
+  screen::Screen& s = files.screen;
+  if (!CheckDiskSpace(s, files.disk, DiskCheck::kDataFile, slot, "", files.dialogCancelled)) {
+    return false;
+  }
+  // A file that is not there (its first save failed, or it was moved away)
+  // would get a QSO line without a header: write the whole log instead.
+  if (!screen::FileExists(fileName)) return SaveBandLog(files, slot, fileName);
+  const QsoRecord& q = files.log.Qso(slot);
+  std::string line =
+      DataFileQsoLine(q, files.defaults.QSOUsed == 1 ? slot : 0, false, false, false);
+  line += kEol;
+  if (!files.disk.Append(fileName, line).ok) {
+    ShowWriteError(s, kDatLine);
+    files.dialogCancelled = true;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace core

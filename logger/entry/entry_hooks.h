@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "logger/entry/logger_state.h"
+
+namespace logger {
+
+// Where the entry loop hands over to tools that are not built yet: the log
+// views and the QSO editor, the CW keyer with its port and link, and the Tab
+// key's PTT. Each hook does nothing for now; the loop calls it at the place
+// and with the values the tool will need.
+
+/// F4: the whole log, full screen.
+void ShowWholeLogHook(LoggerState& s);
+/// F6: choose a logged QSO and edit it.
+void ChooseEditQsoHook(LoggerState& s);
+/// F8: find QSOs in the log matching the entry line.
+void FindInLogHook(LoggerState& s, const std::string& entryLine);
+/// Up: edit the last logged QSO.
+void EditLastQsoHook(LoggerState& s);
+
+/// Ctrl+F5..Ctrl+F10: key stored CW message `key` for QSO qsoNumber at
+/// KeyerSpeed (a speed prefix in the message may change KeyerSpeed).
+void SendCwMessageHook(LoggerState& s, char key, int qsoNumber);
+/// Hands a payload to the external keyer program's link ("3;" + speed,
+/// "8" for PTT off).
+void KeyerLinkHook(LoggerState& s, const std::string& payload);
+/// Esc with a keyer on the parallel port: stops the message it is sending.
+void StopParallelKeyerHook(LoggerState& s);
+/// The Tab key's PTT switch, taken away while a message is keyed.
+void InstallTabPttHook(LoggerState& s);
+void RemoveTabPttHook(LoggerState& s);
+
+}  // namespace logger

@@ -1,0 +1,196 @@
+#include <algorithm>
+#include <string>
+
+#include "logger/entry/entry_hooks.h"
+#include "logger/entry/entry_loop.h"
+#include "logger/entry/entry_loop_parts.h"
+#include "logger/interpret/live_lookup.h"
+#include "logger/views/log_view.h"
+#include "screen/help_display.h"
+#include "screen/keys.h"
+#include "text/text_helpers.h"
+#include "screen/window.h"
+
+namespace logger {
+namespace {
+
+/// Index into EntryLine of the cursor's character.
+size_t CursorIndex(const LoggerState& s) {
+  return std::min<size_t>(s.entry.EntryCursor - kFirstLineColumn, s.entry.EntryLine.size());
+}
+
+void MoveCursor(LoggerState& s, int columns) {
+  const int column = std::clamp(s.entry.EntryCursor + columns, kFirstLineColumn, kLastLineColumn);
+  s.entry.EntryCursor = static_cast<uint8_t>(column);
+}
+
+void RunLiveLookup(LoggerState& s) { LiveLookup(s, s.log.QsoCount - 1, s.entry.EntryLine); }
+
+/// Inserts text at the cursor; a full line keeps its 40 characters.
+void InsertAtCursor(LoggerState& s, const std::string& text) {
+  std::string& line = s.entry.EntryLine;
+  line.insert(CursorIndex(s), text);
+  if (line.size() > kEntryLineWidth) line.resize(kEntryLineWidth);
+  MoveCursor(s, static_cast<int>(text.size()));
+  RunLiveLookup(s);
+}
+
+void Backspace(LoggerState& s) {
+  std::string& line = s.entry.EntryLine;
+  if (line.size() == kEntryLineWidth && s.entry.EntryCursor == kLastLineColumn) {
+    line.pop_back();
+  } else {
+    const size_t at = CursorIndex(s);
+    if (at > 0) {
+      line.erase(at - 1, 1);
+      MoveCursor(s, -1);
+    }
+  }
+  RunLiveLookup(s);
+}
+
+void DeleteUnderCursor(LoggerState& s) {
+  const size_t at = CursorIndex(s);
+  if (at < s.entry.EntryLine.size()) s.entry.EntryLine.erase(at, 1);
+  RunLiveLookup(s);
+}
+
+bool IsLineCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == ' ' || c == '.';
+}
+
+/// The function and cursor keys; false for a key the loop does not take.
+bool HandleExtendedKey(LoggerState& s, char scanCode) {
+  namespace scan = platform::scan;
+  SetupComponent* setup = s.setupComponent;
+  const int lineEnd = kFirstLineColumn + static_cast<int>(s.entry.EntryLine.size());
+  screen::CursorOff(s.screen);
+  switch (scanCode) {
+    case scan::kF1:
+      screen::HelpKey(s.screen, 1104);
+      break;
+    case scan::kF2:
+      if (setup != nullptr) setup->SaveCopy();
+      break;
+    case scan::kF3:
+      ClearEntry(s);
+      break;
+    case scan::kF4:
+      ShowWholeLogHook(s);
+      break;
+    case scan::kF5:
+      NextLogView(s);
+      break;
+    case scan::kF6:
+      ChooseEditQsoHook(s);
+      break;
+    case scan::kF7:
+      if (setup != nullptr) setup->ChooseMode(s.entry.ModeRequest);
+      break;
+    case scan::kF8:
+      FindInLogHook(s, s.entry.EntryLine);
+      break;
+    case scan::kF9:
+      if (setup != nullptr) setup->DosShell(s.entry.DataFileName);
+      break;
+    case scan::kF10:
+      if (setup != nullptr) setup->ExitMenu(s.EntryExit);
+      break;
+    case scan::kLeft:
+      MoveCursor(s, -1);
+      break;
+    case scan::kRight:
+      if (s.entry.EntryCursor < lineEnd) MoveCursor(s, 1);
+      break;
+    case scan::kHome:
+      s.entry.EntryCursor = kFirstLineColumn;
+      break;
+    case scan::kEnd:
+      s.entry.EntryCursor = static_cast<uint8_t>(std::min(lineEnd, kLastLineColumn));
+      break;
+    case scan::kDel:
+      DeleteUnderCursor(s);
+      break;
+    case scan::kUp:
+      EditLastQsoHook(s);
+      break;
+    case scan::kDown:
+      SendMessage(s, IsBlankEntry(s) ? s.log.QsoCount - 1 : s.log.QsoCount, s.entry.LastMessageKey);
+      break;
+    default:
+      return false;
+  }
+  screen::ShowTransmitIndicator(s.screen);
+  return true;
+}
+
+}  // namespace
+
+void DrawEntryLine(LoggerState& s) {
+  screen::Screen& scr = s.screen;
+  screen::WriteAt(scr, 18, kEntryRow, ">");
+  screen::CursorOn(scr);
+  const uint8_t attr = scr.state.attr;
+  scr.TextColor(scr.colours.MenuText);
+  scr.TextBackground(scr.colours.DialogText);
+  screen::WriteAt(scr, kFirstLineColumn, kEntryRow,
+                  text::PadText(s.entry.EntryLine, ' ', kEntryLineWidth, false));
+  scr.state.attr = attr;
+  if (s.entry.EntryCursor < kFirstLineColumn || s.entry.EntryLine.empty()) {
+    s.entry.EntryCursor = kFirstLineColumn;
+  }
+  if (s.entry.EntryCursor > kLastLineColumn) s.entry.EntryCursor = kLastLineColumn;
+  scr.GotoXY(s.entry.EntryCursor, kEntryRow);
+}
+
+void HandleEntryKey(LoggerState& s, platform::KeyPair key) {
+  if (s.EntryExit != 0) return;
+  if (key.ch == 0) {
+    HandleExtendedKey(s, key.scan);
+    return;
+  }
+  const char c = key.ch;
+  if (c != 8 && c != 13 && c != ',' && !IsLineCharacter(c)) return;
+  screen::CursorOff(s.screen);
+  switch (c) {
+    case 8:
+      Backspace(s);
+      break;
+    case 13:
+      ProcessEntry(s, s.entry.EntryLine);
+      break;
+    case ',':
+      InsertAtCursor(s, s.setup.CommaText.substr(0, 2));
+      break;
+    default:
+      InsertAtCursor(s, std::string(1, c));
+      break;
+  }
+}
+
+void SendMessage(LoggerState& s, int qsoNumber, char key) {
+  namespace scan = platform::scan;
+  const int code = static_cast<uint8_t>(key);
+  if (code < scan::kCtrlF1 || code >= scan::kCtrlF1 + 10 || s.setup.KeyerPort <= 0) return;
+  screen::Screen& scr = s.screen;
+  const bool viaLink = s.setup.KeyerKind == 3;
+  if (viaLink) {
+    scr.transmitting = false;
+    screen::ShowTransmitIndicator(scr);
+  } else {
+    RemoveTabPttHook(s);
+  }
+  const bool cursorWasOn = scr.cursorVisible;
+  screen::CursorOff(scr);
+  if (code < scan::kCtrlF1 + 4) {
+    if (s.setupComponent != nullptr) s.setupComponent->VoiceMessage(key, s.OwnRawCall);
+  } else {
+    SendCwMessageHook(s, key, qsoNumber);
+  }
+  scr.Window(1, 2, 80, 24);
+  scr.GotoXY(s.entry.EntryCursor, kEntryRow);
+  if (cursorWasOn) screen::CursorOn(scr);
+  if (!viaLink) InstallTabPttHook(s);
+}
+
+}  // namespace logger

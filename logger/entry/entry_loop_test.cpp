@@ -1,0 +1,574 @@
+#include "logger/entry/entry_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/model/band_table.h"
+#include "core/files/data_file.h"
+#include "core/model/recheck.h"
+#include "logger/entry/entry_loop_fixture.h"
+#include "logger/entry/entry_loop_parts.h"
+#include "logger/views/main_screen.h"
+
+namespace logger {
+namespace {
+
+using platform::KeyPair;
+namespace scan = platform::scan;
+using testing::EntryWorld;
+using testing::QsoLines;
+
+/// Field i (1-based) of a data file QSO line.
+std::string Field(const std::string& line, int i) {
+  size_t start = 0;
+  for (int k = 1; k < i; ++k) start = line.find(';', start) + 1;
+  return line.substr(start, line.find(';', start) - start);
+}
+
+/// CallOrder holds every logged QSO once, in raw-callsign order.
+void ExpectCallOrderHoldsEveryQsoOnce(const LoggerState& s) {
+  const int n = s.log.QsoCount - 1;
+  ASSERT_EQ(s.CallOrder.size(), static_cast<size_t>(n));
+  std::vector<int> seen(static_cast<size_t>(n) + 1, 0);
+  for (size_t i = 0; i < s.CallOrder.size(); ++i) {
+    const int q = s.CallOrder[i];
+    ASSERT_TRUE(q >= 1 && q <= n) << q;
+    ++seen[static_cast<size_t>(q)];
+    if (i > 0) {
+      EXPECT_LE(core::RawCallOf(s.log.Qso(s.CallOrder[i - 1])), core::RawCallOf(s.log.Qso(q)));
+    }
+  }
+  for (int q = 1; q <= n; ++q) EXPECT_EQ(seen[static_cast<size_t>(q)], 1) << q;
+}
+
+struct EntryLoopTest : ::testing::Test {
+  EntryWorld w{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+  LoggerState& s = w.state;
+
+  int Logged() const { return s.log.QsoCount - 1; }
+  /// Screen row of the page as text.
+  std::string Row(int y) const { return w.scr.RowText(y); }
+};
+
+TEST_F(EntryLoopTest, StoreOnEmptyEnterStoresOnlyWithTheSecondEnter) {
+  s.setup.StoreOnEmptyEnter = true;
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.keyboard.Enter();
+  w.Line("SP6KBL 59 59002 JO81DF");
+  w.Leave();
+  RunEntryLoop(s);
+  // The first line completed QSO 1 and the empty Enter stored it; the second
+  // QSO was completed but not stored.
+  EXPECT_EQ(Logged(), 1);
+  EXPECT_EQ(s.log.Qso(1).Callsign, "DL0GTH");
+  EXPECT_EQ(s.log.Qso(2).Callsign, "SP6KBL");
+  EXPECT_TRUE(IsCompleteEntry(s));
+}
+
+TEST_F(EntryLoopTest, ConfirmBeforeStoreNoKeepsTheQsoAndShowsThePreviousValuesAgain) {
+  // F2 looks at the screen as it is after the answer.
+  struct Probe : testing::RecordingSetup {
+    explicit Probe(EntryWorld& world) : w(world) {}
+    void SaveCopy() override { previousRow = w.scr.RowText(22); }
+    EntryWorld& w;
+    std::string previousRow;
+  } setup(w);
+  s.setupComponent = &setup;
+  s.setup.ConfirmBeforeStore = true;
+  w.Line("DL0GTH 59");
+  w.Line("DL0GTI 59001 JO50VI");  // the callsign corrected: DL0GTH is the previous value
+  w.keyboard.PressChar('n');
+  w.keyboard.PressScan(scan::kF2);
+  w.Leave();
+  RunEntryLoop(s);
+  EXPECT_EQ(Logged(), 0);
+  EXPECT_TRUE(IsCompleteEntry(s));
+  // Row 21 of the main window (screen row 22) was cleared for the question;
+  // the previous callsign is shown there again.
+  EXPECT_EQ(setup.previousRow.substr(17, 6), "DL0GTH");
+}
+
+TEST_F(EntryLoopTest, ConfirmBeforeStoreEnterStores) {
+  s.setup.ConfirmBeforeStore = true;
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.keyboard.PressChar('x');  // neither yes nor no: still asking
+  w.keyboard.Enter();
+  w.Leave();
+  RunEntryLoop(s);
+  EXPECT_EQ(Logged(), 1);
+  EXPECT_EQ(s.log.Qso(1).Callsign, "DL0GTH");
+}
+
+TEST_F(EntryLoopTest, FirstQsoWritesTheWholeFileAndTheSecondIsAppended) {
+  ASSERT_FALSE(std::filesystem::exists(w.home.Path() + "/MV_C_144"));
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.Line("SP6KBL 59 59002 JO81DF");
+  w.Leave();
+  s.setup.PrintEachQso = false;
+  // Stop before the final save so the file shows what the two stores did.
+  w.setup.exitValue = 3;
+  RunEntryLoop(s);
+
+  ASSERT_EQ(Logged(), 2);
+  EXPECT_TRUE(std::filesystem::is_directory(w.home.Path() + "/MV_C_144/MV240504"));
+  EXPECT_EQ(s.entry.DataFileName, w.DataFile());
+  // One whole write for QSO 1 and one append for QSO 2, then the final save
+  // when the loop ends.
+  EXPECT_EQ(w.disk.appends, 1);
+  EXPECT_EQ(w.disk.wholeWrites, 2);
+  const std::vector<std::string> qsos = QsoLines(w.DataFile());
+  ASSERT_EQ(qsos.size(), 2u);
+  EXPECT_EQ(Field(qsos[0], 3), "DL0GTH");
+  EXPECT_EQ(Field(qsos[1], 3), "SP6KBL");
+}
+
+TEST_F(EntryLoopTest, TheAppendAddsExactlyOneLine) {
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.Line("SP6KBL 59 59002 JO81DF");
+  // A loop whose exit comes from the set-up straight after the second QSO:
+  // look at the file before the final save rewrites it.
+  struct AfterSecondStore : testing::RecordingSetup {
+    explicit AfterSecondStore(EntryWorld& world) : w(world) {}
+    void EntrySwitch(uint8_t value) override {
+      if (value == 2 && ++stores == 1) afterFirst = testing::FileLines(w.DataFile());
+      if (value == 2 && stores == 2) afterSecond = testing::FileLines(w.DataFile());
+    }
+    EntryWorld& w;
+    int stores = 0;
+    std::vector<std::string> afterFirst, afterSecond;
+  } setup(w);
+  s.setupComponent = &setup;
+  w.Leave();
+  RunEntryLoop(s);
+  ASSERT_FALSE(setup.afterFirst.empty());
+  ASSERT_EQ(setup.afterSecond.size(), setup.afterFirst.size() + 1);
+  EXPECT_TRUE(
+      std::equal(setup.afterFirst.begin(), setup.afterFirst.end(), setup.afterSecond.begin()));
+  // The appended line: sent serial 2 (the slot), no new-multiplier marks.
+  const std::string& appended = setup.afterSecond.back();
+  EXPECT_EQ(Field(appended, 3), "SP6KBL");
+  EXPECT_EQ(Field(appended, 6), "2");
+  EXPECT_EQ(Field(appended, 16), "");
+  EXPECT_EQ(Field(appended, 17), "");
+}
+
+TEST_F(EntryLoopTest, AFailedAppendLeavesTheLogUnsavedAndTheNextQsoWritesTheWholeFile) {
+  w.Line("DL0GTH 59 59001 JO50VI");
+  struct FailSecond : testing::RecordingSetup {
+    explicit FailSecond(EntryWorld& world) : w(world) {}
+    void EntrySwitch(uint8_t value) override {
+      if (value != 2) return;
+      ++stores;
+      // Writes fail from the second QSO's save on, until the third is typed.
+      w.disk.failWrites = stores == 1;
+      if (stores == 2) unsavedAfterFailure = w.state.entry.Unsaved;
+    }
+    EntryWorld& w;
+    int stores = 0;
+    bool unsavedAfterFailure = false;
+  } setup(w);
+  s.setupComponent = &setup;
+  w.Line("SP6KBL 59 59002 JO81DF");
+  w.keyboard.Esc();  // closes the write error's message box
+  w.Line("OE3KLU 59 59003 JN88EF");
+  w.Leave();
+  RunEntryLoop(s);
+
+  ASSERT_EQ(Logged(), 3);
+  EXPECT_TRUE(setup.unsavedAfterFailure);
+  const std::vector<std::string> qsos = QsoLines(w.DataFile());
+  ASSERT_EQ(qsos.size(), 3u) << "no QSO is missing from the file";
+  EXPECT_EQ(Field(qsos[1], 3), "SP6KBL");
+  EXPECT_EQ(Field(qsos[2], 3), "OE3KLU");
+}
+
+TEST_F(EntryLoopTest, KeyerSpeedStaysWithin20And200) {
+  struct Case {
+    int start;
+    std::string keys;
+    int speed;
+  };
+  const Case cases[] = {
+      {200, "+", 200}, {195, "++", 200}, {20, "-", 20}, {25, "--", 20}, {100, "+-+", 105},
+  };
+  for (const Case& c : cases) {
+    EntryWorld world("KeyerSpeed");
+    world.state.setup.InitialKeyerSpeed = c.start;
+    world.state.screen.slashKey = '#';  // so "-" only steers the keyer
+    world.keyboard.Type(c.keys);
+    world.Leave();
+    RunEntryLoop(world.state);
+    EXPECT_EQ(world.state.KeyerSpeed, c.speed) << c.start << " " << c.keys;
+    EXPECT_EQ(world.state.entry.EntryLine, "") << "speed keys are not typed into the line";
+  }
+}
+
+TEST_F(EntryLoopTest, AFullLineDoesNotGrow) {
+  const std::string full(40, 'A');
+  w.keyboard.Type(full);
+  w.keyboard.Type("B");
+  w.keyboard.Type(",");
+  w.Leave();
+  RunEntryLoop(s);
+  EXPECT_EQ(s.entry.EntryLine.size(), 40u);
+  EXPECT_EQ(s.entry.EntryCursor, kLastLineColumn);
+}
+
+TEST_F(EntryLoopTest, LineEditingKeys) {
+  struct Case {
+    std::vector<KeyPair> keys;
+    std::string line;
+    int cursor;
+  };
+  auto chars = [](const std::string& text) {
+    std::vector<KeyPair> keys;
+    for (char c : text) keys.push_back({' ', c});
+    return keys;
+  };
+  auto with = [](std::vector<KeyPair> keys, std::vector<KeyPair> more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+  };
+  const KeyPair left{scan::kLeft, 0}, right{scan::kRight, 0}, home{scan::kHome, 0},
+      end{scan::kEnd, 0}, del{scan::kDel, 0}, back{' ', 8};
+  const Case cases[] = {
+      {chars("dl0gth"), "DL0GTH", 26},
+      {with(chars("DL0GTH"), {home, del}), "L0GTH", 20},
+      {with(chars("DL0GTH"), {left, left, back}), "DL0TH", 23},
+      {with(chars("DL0GTH"), {home, right, right, right, right, right, right, right}), "DL0GTH",
+       26},
+      {with(chars("DL0TH"), {home, right, right, right, {' ', 'G'}, end}), "DL0GTH", 26},
+      {with(chars("59"), {{' ', ','}}), "5959", 24},
+      {with(chars("A B"), {back, back, back, back}), "", 20},
+  };
+  for (const Case& c : cases) {
+    EntryWorld world("LineEditing");
+    for (const KeyPair& k : c.keys) world.keyboard.Press(k);
+    world.Leave();
+    RunEntryLoop(world.state);
+    EXPECT_EQ(world.state.entry.EntryLine, c.line);
+    EXPECT_EQ(world.state.entry.EntryCursor, c.line.empty() ? 20 : c.cursor) << c.line;
+  }
+}
+
+TEST_F(EntryLoopTest, SpaceIsEnterAndTheSlashKey) {
+  s.setup.SpaceIsEnter = true;
+  w.scr.slashKey = '#';
+  w.keyboard.Type("OK1ABC#P");
+  w.keyboard.Type(" ");
+  w.Leave();
+  RunEntryLoop(s);
+  EXPECT_EQ(s.log.Qso(1).Callsign, "OK1ABC/P");
+  EXPECT_EQ(s.entry.EntryLine, "") << "the space was Enter";
+}
+
+TEST_F(EntryLoopTest, QsoNumber1999EndsTheLoopWithTheLimitWarningAndSavesTheLog) {
+  // A loaded log of 1998 QSOs on disk.
+  for (int i = 1; i <= 1998; ++i) {
+    core::QsoRecord& q = s.log.Qso(i);
+    q.Date = 20240504;
+    q.Time = 1200;
+    q.SetCallsign("DL1ABC");
+    q.SetStatus('I');
+  }
+  s.log.QsoCount = 1998;
+  ASSERT_TRUE(core::EnsureBandDirectories(w.home.Path(), 'C', 20240504));
+  ASSERT_TRUE(core::WriteBandLog(w.disk, s.log, s.defaults, 1998, w.DataFile()).ok);
+
+  w.Line("SP6KBL 59 59002 JO81DF");
+  w.keyboard.Esc();  // the warning's key; no F10 needed
+  RunEntryLoop(s);
+
+  EXPECT_EQ(s.log.QsoCount, 2000);
+  EXPECT_EQ(w.keyboard.Pending(), 0u);
+  const std::string page = w.scr.Dump();
+  EXPECT_NE(page.find("You have reached the internal"), std::string::npos);
+  EXPECT_NE(page.find("limits of Mirvak"), std::string::npos);
+  const std::vector<std::string> qsos = QsoLines(w.DataFile());
+  ASSERT_EQ(qsos.size(), 1999u);
+  EXPECT_EQ(Field(qsos.back(), 3), "SP6KBL");
+  EXPECT_FALSE(s.entry.Unsaved) << "the final save wrote the log";
+}
+
+TEST_F(EntryLoopTest, AnErrorQsoIsStoredWithStatusEModeZeroAndNoPoints) {
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.Line("ERROR");
+  w.Leave();
+  RunEntryLoop(s);
+  ASSERT_EQ(Logged(), 2);
+  const core::QsoRecord& q = s.log.Qso(2);
+  EXPECT_EQ(q.Callsign, "ERROR");
+  EXPECT_EQ(q.Status(), 'E');
+  EXPECT_EQ(q.Mode(), 0);
+  EXPECT_EQ(q.QsoPoints, 0);
+  EXPECT_EQ(q.Date, s.log.Qso(1).Date);
+  EXPECT_EQ(q.Time, s.log.Qso(1).Time);
+  const std::vector<std::string> qsos = QsoLines(w.DataFile());
+  ASSERT_EQ(qsos.size(), 2u);
+  EXPECT_EQ(Field(qsos[1], 19), "E");
+  EXPECT_EQ(Field(qsos[1], 4), "0");
+  EXPECT_EQ(Field(qsos[1], 14), "0");
+}
+
+TEST_F(EntryLoopTest, AnErrorQsoIsStoredWithStoreOnEmptyEnterToo) {
+  s.setup.StoreOnEmptyEnter = true;
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.keyboard.Enter();
+  w.Line("ERROR");
+  w.Leave();
+  RunEntryLoop(s);
+  ASSERT_EQ(Logged(), 2);
+  EXPECT_EQ(s.log.Qso(2).Status(), 'E');
+}
+
+/// A clock whose local time runs with its milliseconds.
+struct RunningClock : platform::fake::FakeClock {
+  platform::LocalTime Now() override {
+    platform::LocalTime t = now;
+    const int64_t seconds = t.second + ms / 1000;
+    t.second = static_cast<int>(seconds % 60);
+    t.minute += static_cast<int>(seconds / 60);
+    return t;
+  }
+};
+
+TEST(EntryLoopIdle, TheClockFollowsTheMinuteWhileTheLoopWaitsAndTheLoopSleepsBetweenPolls) {
+  EntryWorld w("Idle");
+  RunningClock clock;
+  clock.now = {2024, 5, 4, 14, 12, 59, 0};
+  screen::Screen scr{w.keyboard, w.speaker, clock};
+  scr.discardTypeAhead = false;
+  LoggerState s{scr, w.environment, w.disk};
+  s.setupComponent = &w.setup;
+  s.log.Band = 'C';
+  s.defaults = w.state.defaults;
+
+  // 14:12:59 at the start; 1.5 s of idle keyboard crosses into 14:13.
+  w.keyboard.Pause(150);
+  w.Leave();
+  RunEntryLoop(s);
+  EXPECT_EQ(scr.RowText(2).substr(75, 5), "14.13");
+  EXPECT_EQ(w.keyboard.idlePolls, 150);
+  // About one 10 ms sleep per idle poll, not a busy loop.
+  EXPECT_GE(clock.slept, 150 * 10);
+  EXPECT_LE(clock.slept, 150 * 10 + 100);
+}
+
+TEST_F(EntryLoopTest, StoredMessagesReachTheVoiceKeyerOnlyWithAKeyerPort) {
+  s.setup.KeyerPort = 1;
+  s.setup.ConfirmBeforeStore = true;
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.keyboard.PressScan(scan::kCtrlF1 + 1);  // at the question: Ctrl+F2
+  w.keyboard.PressScan(scan::kDown);        // sends it again
+  w.keyboard.PressScan(scan::kCtrlF1 + 5);  // Ctrl+F6: a CW message, not a voice one
+  w.keyboard.Enter();
+  w.keyboard.PressScan(scan::kDown);  // in the loop: the last message again
+  w.Leave();
+  RunEntryLoop(s);
+  ASSERT_EQ(Logged(), 1);
+  ASSERT_EQ(w.setup.voiceMessages.size(), 2u);
+  for (const auto& v : w.setup.voiceMessages) {
+    EXPECT_EQ(v.key, scan::kCtrlF1 + 1);
+    EXPECT_EQ(v.call, "OK1KHL");
+  }
+  EXPECT_EQ(s.entry.LastMessageKey, scan::kCtrlF1 + 5);
+
+  EntryWorld noPort("NoKeyerPort");
+  noPort.state.setup.KeyerPort = 0;
+  SendMessage(noPort.state, 1, scan::kCtrlF1);
+  EXPECT_TRUE(noPort.setup.voiceMessages.empty());
+}
+
+TEST_F(EntryLoopTest, FunctionKeysReachTheSetupComponent) {
+  w.setup.chosenMode = 2;  // CW
+  w.keyboard.PressScan(scan::kF7);
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.keyboard.PressScan(scan::kF9);
+  w.keyboard.PressScan(scan::kF2);
+  w.Leave();
+  RunEntryLoop(s);
+  EXPECT_EQ(s.entry.ModeRequest, 2);
+  EXPECT_EQ(s.log.Qso(1).Mode(), 2) << "the mode chosen with F7, not the one of the reports";
+  ASSERT_EQ(w.setup.shellFiles.size(), 1u);
+  EXPECT_EQ(w.setup.shellFiles[0], w.DataFile());
+  EXPECT_EQ(w.setup.saveCopies, 1);
+  EXPECT_EQ(w.setup.preparedBands, "C");
+  EXPECT_EQ(w.setup.entrySwitches, (std::vector<uint8_t>{1, 2}));
+  EXPECT_EQ(w.setup.firstDates, (std::vector<int32_t>{20240504}));
+}
+
+TEST_F(EntryLoopTest, F3ClearsTheQsoBeingTyped) {
+  w.Line("DL0GTH 59");
+  w.keyboard.PressScan(scan::kF3);
+  w.Leave();
+  RunEntryLoop(s);
+  EXPECT_EQ(s.log.Qso(1).Callsign, "");
+  EXPECT_TRUE(IsBlankEntry(s));
+  EXPECT_FALSE(s.entry.CallGiven);
+}
+
+TEST_F(EntryLoopTest, PeriodicBackupAfterEveryIntervalOfQsos) {
+  s.setup.BackupInterval = 2;
+  s.setup.BackupDirectory = "backup";
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.Line("SP6KBL 59 59002 JO81DF");
+  w.Line("OE3KLU 59 59003 JN88EF");
+  w.Leave();
+  RunEntryLoop(s);
+  EXPECT_EQ(Logged(), 3);
+  EXPECT_EQ(w.setup.saveCopies, 1);
+}
+
+TEST_F(EntryLoopTest, EachStoredQsoIsPrintedAndAMissingPrinterOnlyBeeps) {
+  s.setup.PrintEachQso = true;
+  s.setup.PrinterPort = 1;
+  w.printer.printers[1] = {};
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.Leave();
+  RunEntryLoop(s);
+  const std::string& printed = w.printer.printers[1].written;
+  ASSERT_GE(printed.size(), 4u);
+  EXPECT_EQ(printed.substr(0, 2), "C ");
+  EXPECT_NE(printed.find("DL0GTH"), std::string::npos);
+  EXPECT_EQ(printed.substr(printed.size() - 2), "\r\n");
+  EXPECT_FALSE(w.printer.printers[1].isOpen);
+
+  EntryWorld noPrinter("NoPrinter");
+  noPrinter.state.setup.PrintEachQso = true;
+  noPrinter.state.setup.PrinterPort = 2;  // not set up
+  noPrinter.Line("DL0GTH 59 59001 JO50VI");
+  noPrinter.Leave();
+  RunEntryLoop(noPrinter.state);
+  EXPECT_EQ(noPrinter.state.log.QsoCount - 1, 1) << "stored anyway";
+  EXPECT_FALSE(noPrinter.speaker.events.empty()) << "a beep";
+}
+
+TEST_F(EntryLoopTest, TheFirstQsoOfAMultibandBandRecordsItsStamp) {
+  s.MultibandMode = true;
+  s.entry.NextBand = 'E';
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.Leave();
+  RunEntryLoop(s);
+  EXPECT_EQ(s.BandStamps[2], "240504");
+  EXPECT_EQ(w.setup.multibandKeeps, 1);
+  EXPECT_EQ(s.log.Band, 'E') << "the band chosen for next";
+}
+
+TEST_F(EntryLoopTest, ADuplicateIsStoredAfterTheFullRecheck) {
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.Line("DL0GTH 59 59002 JO50VJ");
+  w.keyboard.PressChar('S');  // "Already worked!": store
+  w.Leave();
+  RunEntryLoop(s);
+  ASSERT_EQ(Logged(), 2);
+  // The earlier QSO is complete, so the new one is the duplicate.
+  EXPECT_EQ(s.log.Qso(1).Status(), 'V');
+  EXPECT_EQ(s.log.Qso(2).Status(), 'D');
+  EXPECT_EQ(s.log.Qso(2).QsoPoints, 0);
+  EXPECT_EQ(s.log.DxccCount, 1);
+  ExpectCallOrderHoldsEveryQsoOnce(s);
+}
+
+TEST_F(EntryLoopTest, ADuplicateOfAnIncompleteQsoIsTheOneThatCounts) {
+  // A loaded log whose only QSO lacks its locator and serial number.
+  core::QsoRecord& first = s.log.Qso(1);
+  first.SetCallsign("DL0GTH");
+  first.Date = 20240504;
+  first.Time = 1400;
+  first.RawCallSpan = 16;
+  first.Dxcc = 2;
+  first.RstSent = 590;
+  first.RstReceived = 590;
+  s.log.QsoCount = 1;
+  ASSERT_TRUE(core::EnsureBandDirectories(w.home.Path(), 'C', 20240504));
+  ASSERT_TRUE(core::WriteBandLog(w.disk, s.log, s.defaults, 1, w.DataFile()).ok);
+
+  w.Line("DL0GTH 59 59002 JO50VJ");
+  w.keyboard.PressChar('S');
+  w.Leave();
+  RunEntryLoop(s);
+  ASSERT_EQ(Logged(), 2);
+  EXPECT_EQ(s.log.Qso(1).Status(), 'D');
+  EXPECT_EQ(s.log.Qso(2).Status(), 'V');
+  EXPECT_GT(s.log.Qso(2).QsoPoints, 0);
+  EXPECT_EQ(s.log.DxccCount, 1) << "the valid QSO counts its entity";
+  EXPECT_EQ(s.log.SquareCount, 1);
+  ExpectCallOrderHoldsEveryQsoOnce(s);
+}
+
+TEST(ClearEntry, GivenFlagsFollowWhatTheTestDefaultsDemand) {
+  struct Case {
+    int rst, serial, wwl;
+    const char* exchangeType;
+    bool insertExchange;
+    bool rstGiven, serialGiven, wwlGiven, exchangeGiven;
+  };
+  const Case cases[] = {
+      {1, 1, 1, "", true, false, false, false, true},
+      {0, 0, 0, "", true, true, true, true, true},
+      {2, 2, 2, "DOK", true, true, true, true, false},
+      {1, 0, 1, "DOK", false, false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    EntryWorld w("GivenFlags");
+    LoggerState& s = w.state;
+    s.defaults.RSTUsed = c.rst;
+    s.defaults.QSOUsed = c.serial;
+    s.defaults.WWLUsed = c.wwl;
+    s.defaults.OptionalExchangeType = c.exchangeType;
+    s.defaults.InsertOptionalExchange = c.insertExchange;
+    s.log.QsoCount = 1;
+    s.entry.CallGiven = s.entry.DateGiven = s.entry.TimeGiven = true;
+    w.scr.Window(1, 2, 80, 24);  // the entry screen's main window
+    ClearEntry(s);
+    const EntryState& e = s.entry;
+    const std::string tag =
+        std::to_string(c.rst) + std::to_string(c.serial) + std::to_string(c.wwl) + c.exchangeType;
+    EXPECT_FALSE(e.CallGiven || e.DateGiven || e.TimeGiven) << tag;
+    EXPECT_EQ(e.RstSentGiven, c.rstGiven) << tag;
+    EXPECT_EQ(e.RstReceivedGiven, c.rstGiven) << tag;
+    EXPECT_EQ(e.SerialGiven, c.serialGiven) << tag;
+    EXPECT_EQ(e.WwlGiven, c.wwlGiven) << tag;
+    EXPECT_EQ(e.ExchangeGiven, c.exchangeGiven) << tag;
+    EXPECT_TRUE(IsBlankEntry(s)) << tag;
+    // The sent serial number shows where serials are exchanged at all.
+    EXPECT_EQ(w.scr.RowText(21).substr(36, 4), c.serial > 0 ? " 001" : "    ") << tag;
+  }
+}
+
+TEST(RefreshScore, TheOdxLineNamesTheOperatorOnlyWhenThereIsRoom) {
+  struct Case {
+    const char* call;
+    const char* wwl;
+    int km;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"DL1ABC", "JO62QM", 275, "DL1ABC in JO62QM at 275 km      (OPER)"},
+      {"IK2ABC/P", "JN45AB", 1234, "IK2ABC/P in JN45AB at 1234 km"},
+  };
+  for (const Case& c : cases) {
+    EntryWorld w("Odx");
+    LoggerState& s = w.state;
+    s.log.Operators[1] = "OPER";
+    core::QsoRecord& q = s.log.Qso(1);
+    q.SetCallsign(c.call);
+    q.Wwl = c.wwl;
+    q.Km = static_cast<int16_t>(c.km);
+    q.SetOperatorIndex(1);
+    s.log.QsoCount = 2;
+    s.OdxKm = 0;
+    w.scr.Window(1, 2, 80, 24);
+    RefreshScore(s, false);
+    EXPECT_EQ(s.OdxQso, 1);
+    std::string expected = c.line;
+    expected.resize(38, ' ');
+    EXPECT_EQ(w.scr.RowText(7).substr(4, 38), expected) << c.call;
+  }
+}
+
+}  // namespace
+}  // namespace logger

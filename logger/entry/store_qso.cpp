@@ -1,0 +1,169 @@
+#include <cmath>
+#include <string>
+
+#include "core/model/band_table.h"
+#include "core/files/data_file.h"
+#include "core/geography/derived_exchange.h"
+#include "core/model/qso_line.h"
+#include "core/model/recheck.h"
+#include "core/model/scoring.h"
+#include "logger/entry/entry_loop.h"
+#include "logger/entry/entry_loop_parts.h"
+#include "logger/interpret/new_multipliers.h"
+#include "logger/interpret/worked_before.h"
+#include "screen/keys.h"
+#include "screen/message_box.h"
+#include "screen/window.h"
+
+namespace logger {
+namespace {
+
+core::ScoringFactors Factors(const SetupValues& setup) {
+  core::ScoringFactors f;
+  f.Method9Factor = static_cast<int>(std::lround(setup.Method9Factor));
+  f.Method10Factor = static_cast<int>(std::lround(setup.Method10Factor));
+  f.Method11Factor = static_cast<int>(std::lround(setup.Method11Factor));
+  return f;
+}
+
+int32_t QsoPoints(const LoggerState& s, int slot) {
+  return core::CalcQsoPoints(s.log.Qso(slot), s.defaults, s.dxcc, s.entry.KmReal, Factors(s.setup));
+}
+
+/// A complete QSO that is not valid as typed (stored as a duplicate): the
+/// whole log is checked again, which decides which of the QSOs with its
+/// callsign counts.
+void RecheckWithStoredQso(LoggerState& s, int slot) {
+  core::QsoRecord& qso = s.log.Qso(slot);
+  screen::ScreenCopy copy = screen::SaveScreen(s.screen);
+  // The re-check only ever marks duplicates, so the new QSO enters it as
+  // valid: when the earlier QSO with its callsign is the incomplete one, the
+  // new one is the QSO that counts.
+  qso.SetStatus('V');
+  qso.QsoPoints = QsoPoints(s, slot);
+  screen::StatusBox(s.screen, "Sorting and checking data");
+  core::MarkDuplicates(s.log, s.defaults, slot);
+  core::CountDxccs(s.log, s.dxcc, slot);
+  if (!s.defaults.OptionalExchangeType.empty()) core::CountExchanges(s.log, s.defaults, slot);
+  if (s.defaults.WWLUsed > 0) core::CountSquares(s.log, slot);
+  const core::LongestQsoResult odx = core::LongestQso(s.log, s.defaults);
+  s.OdxKm = static_cast<uint16_t>(odx.km);
+  s.OdxQso = static_cast<uint16_t>(odx.slot);
+  screen::RestoreScreen(s.screen, copy);
+  BuildCallOrder(s, slot);
+}
+
+/// The QSO's place in the worked-before order and, for a valid QSO, the
+/// multipliers it is the first to work.
+void InsertStoredQso(LoggerState& s, int slot) {
+  const core::QsoRecord& qso = s.log.Qso(slot);
+  int position = s.entry.CallOrderPosition;
+  if (qso.Status() == 'E') {
+    // An error QSO has an empty raw callsign: it goes where the re-check
+    // would sort it, in front of every callsign.
+    position = WorkedBefore(s, false, false, core::RawCallOf(qso)).InsertPosition;
+  }
+  InsertCallOrder(s, position);
+  if (qso.Status() != 'V') return;
+  if (!s.defaults.OptionalExchangeType.empty()) CountNewExchange(s, s.entry.NewExchangeMark);
+  if (s.defaults.WWLUsed > 0 && s.entry.NewSquareMark > 0) {
+    CountNewSquare(s, s.entry.NewSquareMark);
+  }
+  if (s.entry.NewDxccMark > 0) CountNewDxcc(s, s.entry.NewDxccMark);
+}
+
+/// Writes the stored QSO to the data file: the first QSO of a log (or any
+/// QSO after a failed write) writes the whole file, every other one is
+/// appended as one line.
+void SaveStoredQso(LoggerState& s) {
+  const int stored = s.log.QsoCount - 1;
+  const char band = s.log.Band;
+  const int32_t firstDate = s.log.Qso(1).Date;
+  core::ContestFiles files{s.screen,   s.disk, s.HomeDirectory,  s.log,
+                           s.defaults, s.dxcc, s.DialogCancelled};
+  bool written = false;
+  if (stored == 1) {
+    if (s.MultibandMode && core::IsBandLetter(band)) {
+      s.BandStamps[static_cast<size_t>(band - 'A')] = core::ContestDateStamp(firstDate);
+      if (s.setupComponent != nullptr) s.setupComponent->MultibandKeep();
+    }
+    s.entry.DataFileName = core::ContestFileName(s.HomeDirectory, band, firstDate, "DAT");
+    core::EnsureBandDirectories(s.HomeDirectory, band, firstDate);
+    written = core::SaveBandLog(files, 1, std::string(1, band));
+  } else if (s.entry.DataFileBehind) {
+    written = core::SaveBandLog(files, stored, std::string(1, band));
+  } else {
+    written = core::AppendQso(files, s.entry.DataFileName);
+  }
+  s.entry.DataFileBehind = !written;
+}
+
+}  // namespace
+
+void PrintQso(LoggerState& s, int slot) {
+  const int port = s.setup.PrinterPort;
+  if (!s.setup.PrintEachQso || port == 0) return;
+  const bool wide = s.setup.PrinterCodes;
+  core::QsoLineMarks marks;
+  marks.show = true;
+  std::string text;
+  if (wide) text += s.setup.WidePrintStart;
+  text += s.log.Band;
+  text += ' ';
+  text += wide ? core::FormatWideQsoLine(s.log, slot, s.defaults, marks, s.screen)
+               : core::FormatQsoLine(s.log, slot, s.defaults, false, marks);
+  text += "\r\n";
+  if (wide) text += s.setup.WidePrintEnd;
+
+  platform::PrinterDevice* printer = s.printer;
+  bool ok = printer != nullptr && printer->Open(port);
+  if (ok) {
+    ok = printer->Write(port, text);
+    ok = printer->Flush(port) && ok;
+    printer->Close(port);
+  }
+  if (!ok) screen::Beep(s.screen);
+}
+
+void StoreQso(LoggerState& s) {
+  const int slot = s.log.QsoCount;
+  core::QsoRecord& qso = s.log.Qso(slot);
+
+  // Points, mode and operator.
+  if (qso.Status() == 'V') qso.QsoPoints = QsoPoints(s, slot);
+  qso.SetMode(qso.Status() == 'E' ? core::kModeNone : core::AutoMode(qso, s.entry.ModeRequest));
+  qso.SetOperatorIndex(s.log.CurrentOperator);
+
+  // The exchange that follows from the QSO itself, and whether it is new.
+  core::DeriveExchange(s.log, slot, s.log.ExchangeKind, s.defaults.OptionalExchangeType,
+                       s.defaults.InsertOptionalExchange, s.dxcc, qso.OptionalExchange);
+  if (!qso.OptionalExchange.empty()) {
+    s.entry.NewExchangeMark = static_cast<uint16_t>(CheckNewExchange(s, qso.OptionalExchange));
+  }
+
+  // The multipliers: updated in place, or the whole log checked again.
+  if (qso.Status() != 'V' && core::IsComplete(s.log, s.defaults, slot)) {
+    RecheckWithStoredQso(s, slot);
+  } else {
+    InsertStoredQso(s, slot);
+  }
+
+  PrintQso(s, slot);
+
+  s.log.QsoCount = static_cast<uint16_t>(slot + 1);
+  RefreshScore(s, true);
+  s.entry.Unsaved = true;
+
+  SaveStoredQso(s);
+
+  const int stored = slot;
+  if (s.setup.BackupInterval > 0 && !s.setup.BackupDirectory.empty() &&
+      stored % s.setup.BackupInterval == 0 && s.setupComponent != nullptr) {
+    s.setupComponent->SaveCopy();
+  }
+
+  if (s.setupComponent != nullptr) s.setupComponent->EntrySwitch(2);
+  ClearEntry(s);
+}
+
+}  // namespace logger

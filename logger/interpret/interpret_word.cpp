@@ -1,0 +1,296 @@
+#include "logger/interpret/interpret_word.h"
+
+#include <algorithm>
+
+#include "core/model/calendar.h"
+#include "core/model/exchange_kind.h"
+#include "core/model/field_text.h"
+#include "core/model/rst.h"
+#include "logger/entry/entry_loop.h"
+#include "logger/entry/entry_loop_parts.h"
+#include "logger/interpret/interpret_steps.h"
+#include "logger/interpret/new_multipliers.h"
+#include "logger/views/worked_list.h"
+#include "screen/keys.h"
+#include "text/text_helpers.h"
+#include "text/validation.h"
+#include "screen/window.h"
+
+namespace logger {
+
+namespace interpret {
+
+core::QsoRecord& Current(LoggerState& s) { return s.log.Qso(s.log.QsoCount); }
+
+int LoggedCount(const LoggerState& s) { return std::max(0, s.log.QsoCount - 1); }
+
+const core::QsoRecord* LastLogged(const LoggerState& s) {
+  return LoggedCount(s) > 0 ? &s.log.Qso(s.log.QsoCount - 1) : nullptr;
+}
+
+int TodayUtc(LoggerState& s) {
+  return core::CurrentUtcDate(s.screen.clock, s.setup.UtcOffsetMinutes);
+}
+
+int NowUtc(LoggerState& s) {
+  return core::CurrentUtcTime(s.screen.clock, s.setup.UtcOffsetMinutes);
+}
+
+void Show(LoggerState& s, int x, int row, std::string_view text, size_t width, bool blinking) {
+  screen::Screen& scr = s.screen;
+  const uint8_t attr = scr.state.attr;
+  if (blinking) scr.state.attr = static_cast<uint8_t>(attr | 0x80);
+  screen::WriteAt(scr, x, row,
+                  text::PadText(text.substr(0, width), ' ', static_cast<int>(width), false));
+  scr.state.attr = attr;
+}
+
+std::string TimeText(const core::QsoRecord& q) { return core::FormatTime(q.Time, true); }
+std::string ReportText(int code) { return core::FormatRst(code, false); }
+std::string SerialText(int number) { return core::FormatSerial(number, false); }
+
+void ShowCurrentQso(LoggerState& s) {
+  const core::QsoRecord& q = Current(s);
+  const EntryState& e = s.entry;
+  Show(s, kDateColumn, kCurrentRow, e.DateGiven ? std::to_string(q.Date) : "", 8);
+  Show(s, kTimeColumn, kCurrentRow, e.TimeGiven ? TimeText(q) : "", 5);
+  Show(s, kCallColumn, kCurrentRow, q.Callsign.view(), core::kCallsignWidth);
+  Show(s, kRstSentColumn, kCurrentRow, ReportText(q.RstSent), 3);
+  Show(s, kRstReceivedColumn, kCurrentRow, ReportText(q.RstReceived), 3);
+  if (s.defaults.QSOUsed == 1) {
+    Show(s, kSerialSentColumn, kCurrentRow, core::FormatSerial(s.log.QsoCount, true), 4);
+    Show(s, kSerialColumn, kCurrentRow, core::FormatSerial(q.QsoNoReceived, true), 4);
+  }
+  if (!s.defaults.OptionalExchangeType.empty())
+    Show(s, kExchangeColumn, kCurrentRow, q.OptionalExchange.view(), core::kExchangeWidth);
+  Show(s, kWwlColumn, kCurrentRow, q.Wwl.view(), core::kWwlWidth);
+}
+
+void TakeMissingDateTime(LoggerState& s, bool fromClock) {
+  EntryState& e = s.entry;
+  core::QsoRecord& q = Current(s);
+  const core::QsoRecord* last = LastLogged(s);
+  if (!fromClock && last == nullptr) return;
+  if (fromClock && !e.DateGiven && !e.TimeGiven) {
+    StampTime(s);
+    return;
+  }
+  if (!e.DateGiven) {
+    q.Date = fromClock ? TodayUtc(s) : last->Date;
+    e.DateGiven = true;
+    Show(s, kDateColumn, kCurrentRow, std::to_string(q.Date), 8);
+  }
+  if (!e.TimeGiven) {
+    q.Time = static_cast<int16_t>(fromClock ? NowUtc(s) : last->Time);
+    e.TimeGiven = true;
+    e.ClockStamped = fromClock;
+    Show(s, kTimeColumn, kCurrentRow, TimeText(q), 5);
+  }
+}
+
+void MakeErrorQso(LoggerState& s) {
+  EntryState& e = s.entry;
+  core::QsoRecord& q = Current(s);
+  q.SetCallsign(core::kErrorCall);
+  q.Dxcc = 0;
+  q.RawCallSpan = 0;
+  q.RstSent = 0;
+  q.RstReceived = 0;
+  q.QsoNoReceived = 0;
+  q.OptionalExchange.clear();
+  q.Wwl.clear();
+  q.Km = 0;
+  q.Bearing = 0;
+  q.SetQslMark(' ');
+  q.SetStatus('E');
+  q.SetRover(false);
+  e.StoreAnyway = true;
+  // The storing step takes a QSO only with a callsign given; an error QSO counts as one.
+  e.CallGiven = true;
+  e.CallValid = false;
+  e.CallParts = {};
+  ShowCurrentQso(s);
+  Show(s, kKmColumn, kCurrentRow, "", 10);
+  Show(s, kQslColumn, kCurrentRow, "", 1);
+}
+
+void QslMarkWord(LoggerState& s, const std::string& restOfLine) {
+  auto toggled = [](char mark) { return mark == 'Q' ? ' ' : 'Q'; };
+  const bool lineEnds = text::TrimChars(" ", restOfLine).empty();
+  if (LoggedCount(s) > 0 && lineEnds && IsBlankEntry(s)) {
+    core::QsoRecord& last = s.log.Qso(s.log.QsoCount - 1);
+    last.SetQslMark(toggled(last.QslMark()));
+    if (s.entry.LogView == LogViewKind::kLastQsos) {
+      ShowLastQsos(s);
+    } else if (s.entry.LogView == LogViewKind::kCallCheck) {
+      ClearLogWindow(s.screen);
+    }
+  } else {
+    core::QsoRecord& q = Current(s);
+    q.SetQslMark(toggled(q.QslMark()));
+    Show(s, kQslColumn, kCurrentRow, std::string(1, q.QslMark()), 1);
+  }
+  s.entry.Unsaved = true;
+}
+
+void ExchangeWord(LoggerState& s, const std::string& exchange) {
+  core::BandLog& log = s.log;
+  if (s.defaults.OptionalExchangeType.empty() ||
+      core::FindExchange(log.ExchangeList, log.ExchangeKind, exchange,
+                         s.defaults.InsertOptionalExchange) == 0) {
+    screen::Beep(s.screen);
+    return;
+  }
+  EntryState& e = s.entry;
+  core::QsoRecord& q = Current(s);
+  e.Previous.Exchange = q.OptionalExchange.str();
+  Show(s, kExchangeColumn, kPreviousRow, e.Previous.Exchange, core::kExchangeWidth);
+  q.OptionalExchange = exchange;
+  Show(s, kExchangeColumn, kCurrentRow, q.OptionalExchange.view(), core::kExchangeWidth);
+  e.ExchangeGiven = true;
+  e.NewExchangeMark = static_cast<uint16_t>(CheckNewExchange(s, q.OptionalExchange.view()));
+}
+
+void DateWord(LoggerState& s, const std::string& word) {
+  EntryState& e = s.entry;
+  core::QsoRecord& q = Current(s);
+  const core::QsoRecord* last = LastLogged(s);
+  q.Date = std::stoi(word);
+  // A date in the future, or one before the last logged QSO, is kept blinking until a
+  // better one is typed.
+  e.DateGiven = q.Date <= TodayUtc(s) && (last == nullptr || q.Date >= last->Date);
+  if (e.DateGiven && s.log.QsoCount == 1 && s.setupComponent != nullptr)
+    s.setupComponent->FirstQsoDated(q.Date);
+  Show(s, kDateColumn, kCurrentRow, word, 8, !e.DateGiven);
+  if (e.DateGiven && e.TimeGiven) {
+    // The time was checked against another date: it must be typed again.
+    e.TimeGiven = false;
+    e.ClockStamped = false;
+    Show(s, kTimeColumn, kCurrentRow, "", 5);
+  }
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
+}
+
+/// HH.MM, H.MM or .MM.
+bool IsTimeForm(std::string_view word) {
+  const size_t n = word.size();
+  if (n < 3 || n > 5 || word[n - 3] != '.') return false;
+  return word[n - 2] >= '0' && word[n - 2] <= '5' && IsDigit(word[n - 1]) &&
+         (n == 3 || AllDigits(word.substr(0, n - 3)));
+}
+
+}  // namespace
+
+void TimeWord(LoggerState& s, const std::string& word) {
+  EntryState& e = s.entry;
+  core::QsoRecord& q = Current(s);
+  const core::QsoRecord* last = LastLogged(s);
+  if (e.ClockStamped || !IsTimeForm(word)) {
+    screen::Beep(s.screen);
+    return;
+  }
+  std::string text = word;
+  text.erase(text.size() - 3, 1);
+  if (last != nullptr && text.size() < 4) {
+    if (text.size() == 2) {
+      // Minutes alone: the hour of the last logged QSO, on its date only.
+      if (q.Date != last->Date) {
+        screen::Beep(s.screen);
+        return;
+      }
+      text = std::to_string(last->Time / 100) + text;
+    }
+    text.insert(0, 4 - std::min<size_t>(text.size(), 4), '0');
+  }
+  if (!text::ValidTimeText(text) || !AllDigits(text)) {
+    screen::Beep(s.screen);
+    return;
+  }
+  if (e.TimeGiven) {
+    e.Previous.Time = TimeText(q);
+    Show(s, kTimeColumn, kPreviousRow, e.Previous.Time, 5);
+  }
+  q.Time = static_cast<int16_t>(std::stoi(text));
+  // Without a date of its own the QSO takes the last logged QSO's date; the checks
+  // are made with the date that it will have.
+  const int32_t date = (!e.DateGiven && last != nullptr) ? last->Date : q.Date;
+  const bool future = date >= TodayUtc(s) && q.Time > NowUtc(s);
+  const bool beforeLast =
+      last != nullptr && (date < last->Date || (date == last->Date && q.Time < last->Time));
+  e.TimeGiven = !future && !beforeLast;
+  if (e.TimeGiven && !e.DateGiven && last != nullptr) {
+    q.Date = last->Date;
+    e.DateGiven = true;
+    Show(s, kDateColumn, kCurrentRow, std::to_string(q.Date), 8);
+  }
+  Show(s, kTimeColumn, kCurrentRow, TimeText(q), 5, !e.TimeGiven);
+}
+
+bool IsSerialWord(const LoggerState& s, const std::string& word) {
+  // A serial number is digits only: a letter in front would give it no value.
+  return s.setup.PlainReportIsReceived && (word.size() == 3 || word.size() == 4) && AllDigits(word);
+}
+
+void SerialWord(LoggerState& s, const std::string& word) {
+  if (s.defaults.QSOUsed == 0 || word == "000" || word == "0000") {
+    screen::Beep(s.screen);
+    return;
+  }
+  EntryState& e = s.entry;
+  core::QsoRecord& q = Current(s);
+  e.Previous.Serial = SerialText(q.QsoNoReceived);
+  Show(s, kSerialColumn, kPreviousRow, e.Previous.Serial, 4);
+  q.QsoNoReceived = static_cast<int16_t>(std::stoi(word));
+  Show(s, kSerialColumn, kCurrentRow, core::FormatSerial(q.QsoNoReceived, true), 4);
+  e.SerialGiven = true;
+}
+
+}  // namespace interpret
+
+void InterpretWord(LoggerState& s, const std::string& word, std::string& restOfLine) {
+  using namespace interpret;
+  if (word.empty()) return;
+  if (word.size() > kMaxWordLength || s.log.QsoCount < 1 || s.log.QsoCount > core::kLastQsoSlot) {
+    screen::Beep(s.screen);
+    return;
+  }
+  if (word.size() == 1) {
+    if (word[0] == 'Q') {
+      QslMarkWord(s, restOfLine);
+    } else {
+      CallPartCharacter(s, word[0], restOfLine);
+    }
+    return;
+  }
+  if (word.back() == '.') {
+    ExchangeWord(s, word.substr(0, word.size() - 1));
+    return;
+  }
+  if (text::ValidDateText(word)) {
+    DateWord(s, word);
+    return;
+  }
+  if (word.find('.') != std::string::npos) {
+    TimeWord(s, word);
+    return;
+  }
+  if (IsSerialWord(s, word)) {
+    SerialWord(s, word);
+    return;
+  }
+  if (LocatorWord(s, word) || ReportWord(s, word) || ReportSerialWord(s, word)) return;
+  CallWord(s, word, restOfLine);
+}
+
+void SidetoneChangedHook(LoggerState&) {
+  // The keyer reads SidetoneOn whenever it keys a message; nothing to tell it now.
+}
+
+}  // namespace logger

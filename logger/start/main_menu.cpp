@@ -1,0 +1,72 @@
+#include "logger/start/main_menu.h"
+
+#include "core/files/disk_space.h"
+#include "logger/start/contest_start.h"
+#include "screen/menu.h"
+
+namespace logger {
+
+void MainMenuLoop(LoggerState& state, SetupComponent& setup) {
+  for (;;) {
+    screen::MenuItems items;
+    items[0] = state.setup.SetupBands.size() == 1 ? "12-345" : "12345";
+    items[1] = "Start contest from scratch";
+    items[2] = "Continue contest on old data";
+    items[3] = "Multiband contest";
+    items[4] = "Post contest data work";
+    items[5] = "Change set-up";
+    char answer = screen::NumberedMenu(state.screen, true, true, true, "Main menu", items,
+                                       "Please select number", "F10 to quit", 11);
+    switch (answer) {
+      case '1':
+        StartFromScratch(state, setup);
+        break;
+      case '2':
+        ContinueOnOldData(state, setup);
+        break;
+      case '4':
+        PostContestMenu(state, setup);
+        break;
+      case '5':
+        setup.ChangeSetup();
+        break;
+      case 27:
+        return;
+      default:
+        // The multiband contest comes later; its key leads back to the menu.
+        break;
+    }
+  }
+}
+
+void PostContestMenu(LoggerState& state, SetupComponent& setup) {
+  for (;;) {
+    screen::MenuItems items;
+    items[0] = state.setup.CallDatabaseInUse ? "123456" : "1234-56";
+    items[1] = "Log and print";
+    items[2] = "EDI files";
+    items[3] = "Statistic information";
+    items[4] = "QSL card services";
+    items[5] = "Calls and WWLs";
+    items[6] = "File manipulations";
+    char answer =
+        screen::NumberedMenu(state.screen, true, true, false, "Post contest menu", items,
+                             "Please select number", "ESC to " + state.screen.texts.EscMenuWord, 16);
+    switch (answer) {
+      case '1': setup.LogAndPrint(); break;
+      case '2': setup.EdiFiles(); break;
+      case '3': setup.StatisticInformation(); break;
+      case '4': setup.QslCardServices(); break;
+      case '5': setup.CallsAndWwls(); break;
+      case '6': setup.FileManipulations(); break;
+      default: return;
+    }
+  }
+}
+
+void WarnWhenDiskIsLow(LoggerState& state) {
+  core::CheckDiskSpace(state.screen, state.disk, core::DiskCheck::kStartup, 0, "",
+                       state.DialogCancelled);
+}
+
+}  // namespace logger

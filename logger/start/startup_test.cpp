@@ -1,0 +1,189 @@
+#include "logger/start/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/fake/fake_clock.h"
+#include "platform/fake/fake_disk.h"
+#include "platform/fake/fake_environment.h"
+#include "platform/fake/fake_keyboard.h"
+#include "platform/fake/fake_speaker.h"
+
+namespace logger {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A set-up component that records the entry points called and gives the
+// logger a DXCC table of a chosen size.
+class RecordingSetup : public SetupComponent {
+ public:
+  explicit RecordingSetup(std::vector<std::string>& calls, uint16_t entries)
+      : calls_(calls), entries_(entries) {}
+  void StartupStep1(uint8_t& b) override { calls_.push_back("StartupStep1"), b = 7; }
+  uint8_t StartupStep2() override { return calls_.push_back("StartupStep2"), 0; }
+  void LoadDxccTable(uint8_t b, uint16_t&, uint16_t& count) override {
+    calls_.push_back("LoadDxccTable " + std::to_string(b));
+    count = entries_;
+  }
+  void ShutdownStep1(uint16_t n) override { calls_.push_back("ShutdownStep1 " + std::to_string(n)); }
+  void ShutdownStep2() override { calls_.push_back("ShutdownStep2"); }
+  void EntrySwitch(uint8_t v) override { calls_.push_back("EntrySwitch " + std::to_string(v)); }
+  void ChangeSetup() override { calls_.push_back("ChangeSetup"); }
+  void BeforeEntry() override {}
+  void AskComment(std::string&) override {}
+  void ChooseOperator(const std::string&, uint8_t&) override {}
+  void MultibandPrepare() override {}
+  void MultibandKeep() override {}
+  void LogAndPrint() override { calls_.push_back("LogAndPrint"); }
+  void EdiFiles() override {}
+  void StatisticInformation() override {}
+  void QslCardServices() override {}
+  void CallsAndWwls() override { calls_.push_back("CallsAndWwls"); }
+  void FileManipulations() override {}
+  void OpenCallDatabase(std::string&) override {}
+  void PrepareBand(char) override {}
+  void FirstQsoDated(int32_t) override {}
+  void SaveCopy() override {}
+  void ChooseMode(uint8_t&) override {}
+  void DosShell(std::string&) override {}
+  void ExitMenu(uint8_t&) override {}
+  void VoiceMessage(char, const std::string&) override {}
+  std::string CompleteLocator(const std::string& word) override { return word; }
+
+ private:
+  std::vector<std::string>& calls_;
+  uint16_t entries_;
+};
+
+struct StartupTest : ::testing::Test {
+  void SetUp() override {
+    home = fs::temp_directory_path() /
+           ("mirvak_startup_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(home);
+    fs::create_directories(home);
+    std::ofstream(home / "MIRVAK.OVR") << "module";
+    environment.variables["MIRVAK"] = home.string();
+    screen.discardTypeAhead = false;
+  }
+  void TearDown() override { fs::remove_all(home); }
+
+  int Run(uint16_t dxccEntries = 340) {
+    SetupLoader loader = [&](const std::string& path, LoggerState&, std::string&) {
+      loadedPath = path;
+      return std::make_shared<RecordingSetup>(calls, dxccEntries);
+    };
+    return RunMirvak(state, out, loader);
+  }
+
+  fs::path home;
+  platform::fake::FakeKeyboard keyboard;
+  platform::fake::FakeSpeaker speaker;
+  platform::fake::FakeClock clock;
+  platform::fake::FakeEnvironment environment;
+  platform::fake::FakeDisk disk;
+  screen::Screen screen{keyboard, speaker, clock};
+  LoggerState state{screen, environment, disk};
+  std::ostringstream out;
+  std::vector<std::string> calls;
+  std::string loadedPath;
+};
+
+TEST_F(StartupTest, RefusalsGoToStandardOutputAndEndWithExitCodeZero) {
+  struct Case {
+    const char* name;
+    std::function<void(StartupTest&)> arrange;
+    const char* message;
+  } cases[] = {
+      {"root directory", [](StartupTest& t) { t.environment.variables["MIRVAK"] = "/"; },
+       "Mirvak must not be installed in the root directory - program aborted\n"},
+      {"no home directory",
+       [](StartupTest& t) {
+         t.environment.variables.erase("MIRVAK");
+         t.environment.executablePath = "";
+       },
+       "Could not locate Mirvak files - program aborted\n"
+       "Try change directory to the Mirvak main directory\n"},
+      {"module missing", [](StartupTest& t) { fs::remove(t.home / "MIRVAK.OVR"); },
+       "MIRVAK.OVR missing - program aborted\n"},
+      {"memory 146058", [](StartupTest& t) { t.environment.availableMemory = 146058; },
+       "Not enough memory to run Mirvak - program aborted\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    out.str("");
+    calls.clear();
+    c.arrange(*this);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(out.str(), c.message);
+    EXPECT_TRUE(calls.empty()) << "the set-up component must not start";
+  }
+}
+
+TEST_F(StartupTest, HomeDirectoryComesFromTheProgramPathWithoutTheVariable) {
+  environment.variables.erase("MIRVAK");
+  environment.executablePath = (home / "mirvak").string();
+  environment.availableMemory = 146059;  // just enough
+  keyboard.PressScan(platform::scan::kF10);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(state.HomeDirectory, home.string());
+  EXPECT_EQ(environment.currentDirectory, home.string());
+  EXPECT_EQ(loadedPath, (home / "MIRVAK.OVR").string());
+}
+
+TEST_F(StartupTest, EmptyDxccTableSkipsTheMenuAndShutsDown) {
+  EXPECT_EQ(Run(0), 0);  // no keys scripted: the menu would throw KeysExhausted
+  EXPECT_EQ(calls, (std::vector<std::string>{"StartupStep1", "StartupStep2", "LoadDxccTable 7",
+                                             "ShutdownStep1 0", "ShutdownStep2", "EntrySwitch 0"}));
+}
+
+TEST_F(StartupTest, MainMenuRunsUntilF10AndReachesThePostContestMenu) {
+  keyboard.Type("4");                        // post-contest menu
+  keyboard.Type("1");                        // Log and print
+  keyboard.Esc();                            // back to the main menu
+  keyboard.Esc();                            // ignored in the main menu
+  keyboard.Type("5");                        // Change set-up
+  keyboard.PressScan(platform::scan::kF10);  // quit
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"StartupStep1", "StartupStep2", "LoadDxccTable 7",
+                                             "LogAndPrint", "ChangeSetup", "ShutdownStep1 340",
+                                             "ShutdownStep2", "EntrySwitch 0"}));
+  EXPECT_EQ(keyboard.Pending(), 0u);
+}
+
+TEST_F(StartupTest, WithOneBandTheMultibandItemIsDisabled) {
+  state.setup.SetupBands = "C";
+  keyboard.Type("3");  // not selectable: the menu stays
+  keyboard.PressScan(platform::scan::kF10);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+  // Row of item 3 in the double-spaced menu: the key and its text in the disabled colour.
+  int row = 0;
+  for (int y = 1; y <= 25 && row == 0; ++y) {
+    if (screen.RowText(y).find("3: Multiband contest") != std::string::npos) row = y;
+  }
+  ASSERT_NE(row, 0);
+  int x = static_cast<int>(screen.RowText(row).find("3: Multiband")) + 1;
+  EXPECT_EQ(screen.At(x, row).attr & 0x0F, screen.colours.MenuDisabledText);
+  int x1 = static_cast<int>(screen.RowText(row - 2).find("2: Continue")) + 1;
+  EXPECT_EQ(screen.At(x1, row - 2).attr & 0x0F, screen.colours.MenuText);
+}
+
+TEST_F(StartupTest, PostContestMenuDisablesCallsAndWwlsWithoutTheCallDatabase) {
+  state.setup.CallDatabaseInUse = false;
+  keyboard.Type("4");
+  keyboard.Type("5");  // disabled: nothing happens
+  keyboard.Esc();
+  keyboard.PressScan(platform::scan::kF10);
+  Run();
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "CallsAndWwls"), 0);
+}
+
+}  // namespace
+}  // namespace logger

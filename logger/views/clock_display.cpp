@@ -1,0 +1,28 @@
+#include "logger/views/clock_display.h"
+
+#include <string>
+
+#include "core/model/calendar.h"
+#include "core/model/field_text.h"
+
+namespace logger {
+
+bool UpdateClock(screen::Screen& s, int utcOffsetMinutes, ClockDisplay& clock) {
+  // One reading serves both the minute test and the time shown.
+  const platform::LocalTime now = s.clock.Now();
+  if (now.minute == clock.RememberedMinute) return false;
+  const std::string text = core::FormatTime(core::UtcTimeOf(now, utcOffsetMinutes), true);
+  // Characters only: the cells keep the colours of the border they sit in.
+  for (size_t i = 0; i < text.size(); ++i)
+    s.At(76 + static_cast<int>(i), 2).ch = static_cast<uint8_t>(text[i]);
+  clock.RememberedMinute = now.minute;
+  return true;
+}
+
+bool ShowClock(screen::Screen& s, int utcOffsetMinutes, ClockDisplay& clock) {
+  if (!UpdateClock(s, utcOffsetMinutes, clock)) return false;
+  s.Refresh();
+  return true;
+}
+
+}  // namespace logger
