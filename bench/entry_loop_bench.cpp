@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/fake/null_disk.h"
 #include "core/files/data_file.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/model/recheck.h"
@@ -16,14 +17,6 @@
 #include "logger/interpret/worked_before.h"
 
 namespace {
-
-/// A disk that takes every write and keeps nothing.
-class NullDisk : public platform::Disk {
- public:
-  int64_t FreeBytes(const std::string&) override { return int64_t{1} << 40; }
-  platform::WriteResult WriteWhole(const std::string&, std::string_view) override { return {}; }
-  platform::WriteResult Append(const std::string&, std::string_view) override { return {}; }
-};
 
 struct FullLog {
   FullLog() {
@@ -84,7 +77,7 @@ struct FullLog {
   platform::fake::FakeClock clock;
   screen::Screen scr{keyboard, speaker, clock};
   platform::fake::FakeEnvironment environment;
-  NullDisk disk;
+  platform::fake::NullDisk disk;
   logger::testing::RecordingSetup setup;
   logger::LoggerState s{scr, environment, disk};
   core::BandLog saved;

@@ -5,6 +5,10 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <dirent.h>
+#include <stdio.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -39,7 +43,95 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+EntryKind KindOfMode(mode_t mode) {
+  if (S_ISREG(mode)) return EntryKind::kFile;
+  if (S_ISDIR(mode)) return EntryKind::kDirectory;
+  return EntryKind::kOther;
+}
+
 }  // namespace
+
+std::optional<std::string> PosixDisk::ReadWhole(const std::string& path) {
+  return ReadHead(path, SIZE_MAX);
+}
+
+std::optional<std::string> PosixDisk::ReadHead(const std::string& path, size_t maxBytes) {
+  // O_NONBLOCK so that a FIFO planted under a data file's name cannot hang the open.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buffer[65536];
+  while (bytes.size() < maxBytes) {
+    size_t want = std::min(sizeof buffer, maxBytes - bytes.size());
+    ssize_t n = ::read(fd, buffer, want);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return bytes;
+}
+
+EntryKind PosixDisk::KindOf(const std::string& path, bool noFollow) {
+  struct stat st {};
+  int rc = noFollow ? ::lstat(path.c_str(), &st) : ::stat(path.c_str(), &st);
+  if (rc != 0) return errno == ENOENT || errno == ENOTDIR ? EntryKind::kMissing : EntryKind::kOther;
+  return KindOfMode(st.st_mode);
+}
+
+int64_t PosixDisk::SizeOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<int64_t>(st.st_size);
+}
+
+std::vector<DirEntry> PosixDisk::List(const std::string& directory) {
+  std::vector<DirEntry> entries;
+  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (!dir) return entries;
+  while (const dirent* e = ::readdir(dir)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    entries.push_back({name, KindOf(directory + "/" + name)});
+  }
+  ::closedir(dir);
+  std::sort(entries.begin(), entries.end(),
+            [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
+  return entries;
+}
+
+bool PosixDisk::MakeDirectories(const std::string& path) {
+  if (path.empty()) return false;
+  for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+    std::string part = path.substr(0, slash);
+    if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    if (slash == std::string::npos) break;
+  }
+  return KindOf(path) == EntryKind::kDirectory;
+}
+
+bool PosixDisk::Remove(const std::string& path) {
+  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool PosixDisk::Rename(const std::string& from, const std::string& to) {
+  // A hard link fails when the target exists, so nothing is ever replaced.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  if (::unlink(from.c_str()) != 0) {
+    ::unlink(to.c_str());
+    return false;
+  }
+  return true;
+}
 
 int64_t PosixDisk::FreeBytes(const std::string& directory) {
   struct statvfs fs {};

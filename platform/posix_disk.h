@@ -6,6 +6,14 @@ namespace platform {
 /// The disk of a POSIX system: statvfs, and writes made safe with fsync and rename.
 class PosixDisk : public Disk {
  public:
+  std::optional<std::string> ReadWhole(const std::string& path) override;
+  std::optional<std::string> ReadHead(const std::string& path, size_t maxBytes) override;
+  EntryKind KindOf(const std::string& path, bool noFollow = false) override;
+  int64_t SizeOf(const std::string& path) override;
+  std::vector<DirEntry> List(const std::string& directory) override;
+  bool MakeDirectories(const std::string& path) override;
+  bool Remove(const std::string& path) override;
+  bool Rename(const std::string& from, const std::string& to) override;
   int64_t FreeBytes(const std::string& directory) override;
   WriteResult WriteWhole(const std::string& path, std::string_view bytes) override;
   WriteResult Append(const std::string& path, std::string_view bytes) override;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/fake/null_disk.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
@@ -36,14 +37,6 @@ class AnsweringKeyboard : public platform::Keyboard {
  private:
   std::string answers_;
   size_t reads_ = 0;
-};
-
-/// A disk that takes every write and keeps nothing.
-class NullDisk : public platform::Disk {
- public:
-  int64_t FreeBytes(const std::string&) override { return int64_t{1} << 40; }
-  platform::WriteResult WriteWhole(const std::string&, std::string_view) override { return {}; }
-  platform::WriteResult Append(const std::string&, std::string_view) override { return {}; }
 };
 
 void Check(bool ok, const char* what) {
@@ -99,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   screen::Screen scr{keyboard, speaker, clock};
   scr.discardTypeAhead = false;
   platform::fake::FakeEnvironment environment;
-  NullDisk disk;
+  platform::fake::NullDisk disk;
   logger::testing::RecordingSetup setup;
   logger::LoggerState s{scr, environment, disk};
   s.HomeDirectory = home.Path();

@@ -9,6 +9,18 @@ namespace platform::fake {
 /// that can be made to fail.
 class FakeDisk : public Disk {
  public:
+  std::optional<std::string> ReadWhole(const std::string& p) override { return real_.ReadWhole(p); }
+  std::optional<std::string> ReadHead(const std::string& p, size_t n) override {
+    return real_.ReadHead(p, n);
+  }
+  EntryKind KindOf(const std::string& p, bool noFollow = false) override {
+    return real_.KindOf(p, noFollow);
+  }
+  int64_t SizeOf(const std::string& p) override { return real_.SizeOf(p); }
+  std::vector<DirEntry> List(const std::string& d) override { return real_.List(d); }
+  bool MakeDirectories(const std::string& p) override { return real_.MakeDirectories(p); }
+  bool Remove(const std::string& p) override { return real_.Remove(p); }
+  bool Rename(const std::string& a, const std::string& b) override { return real_.Rename(a, b); }
   int64_t FreeBytes(const std::string&) override { return freeBytes; }
   WriteResult WriteWhole(const std::string& path, std::string_view bytes) override {
     ++wholeWrites;
