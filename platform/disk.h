@@ -46,6 +46,10 @@ class Disk {
   /// The names in a directory, sorted by name, without "." and ".."; empty
   /// when it cannot be read.
   virtual std::vector<DirEntry> List(const std::string& directory) = 0;
+  /// Whether both names lead to one and the same existing file (through links,
+  /// "." and ".." too), so that writing one would replace the other. A disk
+  /// without links compares the names.
+  virtual bool SameFile(const std::string& a, const std::string& b) { return a == b; }
 
   // Changing the file system.
 

@@ -1,12 +1,11 @@
 #include "platform/posix_disk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
-
-#include <dirent.h>
-#include <stdio.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -107,6 +106,13 @@ std::vector<DirEntry> PosixDisk::List(const std::string& directory) {
   std::sort(entries.begin(), entries.end(),
             [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
   return entries;
+}
+
+bool PosixDisk::SameFile(const std::string& a, const std::string& b) {
+  struct stat sa {};
+  struct stat sb {};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 bool PosixDisk::MakeDirectories(const std::string& path) {

@@ -18,6 +18,9 @@ class FakeDisk : public Disk {
   }
   int64_t SizeOf(const std::string& p) override { return real_.SizeOf(p); }
   std::vector<DirEntry> List(const std::string& d) override { return real_.List(d); }
+  bool SameFile(const std::string& a, const std::string& b) override {
+    return real_.SameFile(a, b);
+  }
   bool MakeDirectories(const std::string& p) override { return real_.MakeDirectories(p); }
   bool Remove(const std::string& p) override { return real_.Remove(p); }
   bool Rename(const std::string& a, const std::string& b) override { return real_.Rename(a, b); }

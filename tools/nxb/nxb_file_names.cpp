@@ -23,12 +23,22 @@ bool IsPlainFileName(std::string_view name) {
   return true;
 }
 
+namespace {
+
+// Where the extension of the last path part starts; the size of name when it has none.
+size_t ExtensionStart(const std::string& name) {
+  const size_t slash = name.rfind('/');
+  const size_t partStart = slash == std::string::npos ? 0 : slash + 1;
+  const size_t dot = name.rfind('.');
+  return (dot == std::string::npos || dot <= partStart) ? name.size() : dot;
+}
+
+}  // namespace
+
+std::string ExtensionOf(const std::string& name) { return name.substr(ExtensionStart(name)); }
+
 std::string WithExtension(const std::string& name, std::string_view extension) {
-  size_t slash = name.rfind('/');
-  size_t partStart = slash == std::string::npos ? 0 : slash + 1;
-  size_t dot = name.rfind('.');
-  size_t stem = (dot == std::string::npos || dot <= partStart) ? name.size() : dot;
-  return name.substr(0, stem) + std::string(extension);
+  return name.substr(0, ExtensionStart(name)) + std::string(extension);
 }
 
 std::string OutputFileName(const std::string& primary, const std::string& secondary,

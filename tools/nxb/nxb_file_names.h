@@ -9,6 +9,9 @@ namespace nxb {
 /// An empty name is not one.
 bool IsPlainFileName(std::string_view name);
 
+/// The extension of the last path part, from its last "." on ("" when it has
+/// none; a name that only starts with "." has none).
+std::string ExtensionOf(const std::string& name);
 /// The name with its extension (from the last "." of the last path part on) replaced by
 /// extension, which includes the ".".
 std::string WithExtension(const std::string& name, std::string_view extension);
@@ -20,8 +23,5 @@ std::string OutputFileName(const std::string& primary, const std::string& second
 
 /// The error list of a conversion: beside the primary file, with the extension ".ERR".
 std::string ErrorFileName(const std::string& primary);
-
-/// The work file of a merge, in the current directory.
-inline constexpr const char* kMergeWorkFile = "NXB_TEMP.$$$";
 
 }  // namespace nxb

@@ -1,11 +1,9 @@
 #include "tools/nxb/nxb_program.h"
 
-#include <filesystem>
+#include <optional>
 #include <string_view>
-#include <system_error>
 
 #include "core/nxb/nxb_database.h"
-#include "screen/files.h"
 #include "text/text_helpers.h"
 #include "tools/nxb/nxb_convert.h"
 #include "tools/nxb/nxb_file_names.h"
@@ -14,6 +12,7 @@ namespace nxb {
 namespace {
 
 constexpr int kFailed = 1;
+constexpr int kWrongUse = 2;
 
 void Say(std::ostream& out, std::string_view line) { out << line << '\n'; }
 
@@ -63,15 +62,51 @@ bool WriteFile(platform::Disk& disk, const std::string& path, std::string_view b
   return result.ok;
 }
 
+// The bytes of an input file; on failure says so.
+std::optional<std::string> ReadFile(platform::Disk& disk, const std::string& path,
+                                    std::ostream& out) {
+  std::optional<std::string> bytes = disk.ReadWhole(path);
+  if (!bytes) Say(out, "  Unable to read " + path);
+  return bytes;
+}
+
+bool IsFile(platform::Disk& disk, const std::string& path) {
+  return disk.KindOf(path) == platform::EntryKind::kFile;
+}
+
+// Where a conversion writes, once the names have been checked.
+struct Outputs {
+  std::string output;
+  std::string errors;
+};
+
+// The output and error-list names of a conversion. A secondary name that would
+// not be used, or a name that leads to the input file itself, is refused with a
+// message: writing there would replace the input or a file the user did not name.
+std::optional<Outputs> ConversionOutputs(const std::string& primary, const std::string& secondary,
+                                         std::string_view extension, std::ostream& out,
+                                         platform::Disk& disk) {
+  if (!secondary.empty() && !IsPlainFileName(secondary)) {
+    Say(out, "  Output must be a plain file name, " + secondary);
+    return std::nullopt;
+  }
+  Outputs names{OutputFileName(primary, secondary, extension), ErrorFileName(primary)};
+  for (const std::string& name : {names.output, names.errors}) {
+    if (disk.SameFile(name, primary)) {
+      Say(out, "  Output would replace the input file, " + name);
+      return std::nullopt;
+    }
+  }
+  return names;
+}
+
 // Writes the output and the error list of a conversion (an empty list removes an old
 // error file), then the closing messages.
-int Finish(const Conversion& c, const std::string& outputName, const std::string& errorName,
-           std::ostream& out, platform::Disk& disk) {
-  if (!WriteFile(disk, outputName, c.Output, out)) return kFailed;
+int Finish(const Conversion& c, const Outputs& names, std::ostream& out, platform::Disk& disk) {
+  if (!WriteFile(disk, names.output, c.Output, out)) return kFailed;
   if (c.Errors.Empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(errorName, ignored);
-  } else if (!WriteFile(disk, errorName, c.Errors.Text(), out)) {
+    disk.Remove(names.errors);
+  } else if (!WriteFile(disk, names.errors, c.Errors.Text(), out)) {
     return kFailed;
   }
   Say(out, "  Converted " + text::NumberText(c.Count) + " records");
@@ -81,74 +116,59 @@ int Finish(const Conversion& c, const std::string& outputName, const std::string
 
 int DatabaseToTextCommand(const std::string& primary, const std::string& secondary,
                           std::ostream& out, platform::Disk& disk) {
-  if (!screen::FileExists(primary)) {
+  if (!IsFile(disk, primary)) {
     Say(out, "  .NXB file not found " + primary);
-    return 0;
-  }
-  Say(out, "  Converting file - please wait");
-  core::NxbDatabase db;
-  if (!db.Open(primary)) {
-    Say(out, "  Unable to read " + primary);
     return kFailed;
   }
-  Conversion c = DatabaseToText(db);
-  return Finish(c, OutputFileName(primary, secondary, ".TXT"), ErrorFileName(primary), out, disk);
+  const std::optional<Outputs> names = ConversionOutputs(primary, secondary, ".TXT", out, disk);
+  if (!names) return kWrongUse;
+  Say(out, "  Converting file - please wait");
+  std::optional<std::string> bytes = ReadFile(disk, primary, out);
+  if (!bytes) return kFailed;
+  core::NxbDatabase db;
+  db.Assign(std::move(*bytes));
+  return Finish(DatabaseToText(db), *names, out, disk);
 }
 
 int TextToDatabaseCommand(const std::string& primary, const std::string& secondary,
                           std::ostream& out, platform::Disk& disk) {
-  if (!screen::FileExists(primary)) {
+  if (!IsFile(disk, primary)) {
     Say(out, "  .TXT file not found " + primary);
-    return 0;
-  }
-  Say(out, "  Converting file - please wait");
-  platform::MappedFile text;
-  if (!text.Open(primary)) {
-    Say(out, "  Unable to read " + primary);
     return kFailed;
   }
-  Conversion c = TextToDatabase(text.Bytes());
-  return Finish(c, OutputFileName(primary, secondary, ".NXB"), ErrorFileName(primary), out, disk);
+  const std::optional<Outputs> names = ConversionOutputs(primary, secondary, ".NXB", out, disk);
+  if (!names) return kWrongUse;
+  Say(out, "  Converting file - please wait");
+  const std::optional<std::string> text = ReadFile(disk, primary, out);
+  if (!text) return kFailed;
+  return Finish(TextToDatabase(*text), *names, out, disk);
 }
 
-// The merged database first goes whole into the work file, then takes the primary's
-// place by a rename: the primary is never removed before its replacement is complete.
-// Where the rename cannot be done (the work file lies on another file system), the
-// primary is rewritten safely from memory instead.
+// Both databases are read whole before anything is written, and the merged one
+// replaces the primary by a safe whole-file write: the primary is never removed
+// before its replacement is complete.
 int MergeCommand(const std::string& primary, const std::string& secondary, std::ostream& out,
                  platform::Disk& disk) {
-  if (!screen::FileExists(primary)) {
+  if (!IsFile(disk, primary)) {
     Say(out, "  Primary file not found, " + primary);
-    return 0;
+    return kFailed;
   }
-  if (!screen::FileExists(secondary)) {
+  if (!IsFile(disk, secondary)) {
     Say(out, "  Secondary file not found, " + secondary);
-    return 0;
+    return kFailed;
   }
   Say(out, "  Converting file - please wait");
+  std::optional<std::string> primaryBytes = ReadFile(disk, primary, out);
+  if (!primaryBytes) return kFailed;
+  std::optional<std::string> secondaryBytes = ReadFile(disk, secondary, out);
+  if (!secondaryBytes) return kFailed;
   core::NxbDatabase p;
   core::NxbDatabase s;
-  if (!p.Open(primary)) {
-    Say(out, "  Unable to read " + primary);
-    return kFailed;
-  }
-  if (!s.Open(secondary)) {
-    Say(out, "  Unable to read " + secondary);
-    return kFailed;
-  }
-  MergeResult m = MergeDatabases(p, s);
-  p.Close();
-  s.Close();
-  if (!WriteFile(disk, kMergeWorkFile, m.Output, out)) return kFailed;
-  std::error_code renameError;
-  std::filesystem::rename(kMergeWorkFile, primary, renameError);
-  if (renameError) {
-    if (!WriteFile(disk, primary, m.Output, out)) return kFailed;
-    std::error_code ignored;
-    std::filesystem::remove(kMergeWorkFile, ignored);
-  }
-  std::error_code ignored;
-  std::filesystem::remove(ErrorFileName(primary), ignored);
+  p.Assign(std::move(*primaryBytes));
+  s.Assign(std::move(*secondaryBytes));
+  const MergeResult m = MergeDatabases(p, s);
+  if (!WriteFile(disk, primary, m.Output, out)) return kFailed;
+  disk.Remove(ErrorFileName(primary));
   Say(out, "  Merge " + text::NumberText(m.Count) + " records");
   return 0;
 }
@@ -165,14 +185,14 @@ int RunNxb(const std::vector<std::string>& args, std::ostream& out, platform::Di
   const std::string primary = args.size() > 1 ? args[1] : "";
   const std::string secondary = args.size() > 2 ? args[2] : "";
   if (command == 0) {
-    std::string extension = text::UpperText(std::filesystem::path(primary).extension().string());
+    const std::string extension = text::UpperText(ExtensionOf(primary));
     if (extension == ".NXB") {
       command = 1;
     } else if (extension == ".TXT") {
       command = 2;
     } else {
       Say(out, "  Unable to indetify file type, " + primary);
-      return 0;
+      return kFailed;
     }
   }
   switch (command) {
@@ -183,7 +203,8 @@ int RunNxb(const std::vector<std::string>& args, std::ostream& out, platform::Di
     case 3:
       return MergeCommand(primary, secondary, out, disk);
     default:
-      return 0;
+      Say(out, "  Unknown command, " + args[0]);
+      return kWrongUse;
   }
 }
 

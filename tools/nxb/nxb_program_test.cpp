@@ -120,11 +120,11 @@ TEST_F(NxbProgram, WithoutArgumentsShowsTheUsage) {
   EXPECT_EQ(lines[22], "");
 }
 
-TEST_F(NxbProgram, AnyOtherCommandShowsOnlyTheBanner) {
+TEST_F(NxbProgram, AnyOtherCommandIsRefused) {
   Write("A.NXB", Database({Station("A", "JO40")}));
   for (std::string command : {"7", "-1", "x", "", "1x", "4"}) {
-    EXPECT_EQ(Run({command, "A.NXB"}), 0);
-    EXPECT_EQ(out.str(), kBanner) << command;
+    EXPECT_EQ(Run({command, "A.NXB"}), 2);
+    EXPECT_EQ(out.str(), kBanner + "  Unknown command, " + command + "\n") << command;
   }
   EXPECT_FALSE(fs::exists("A.TXT"));
 }
@@ -146,7 +146,7 @@ TEST_F(NxbProgram, MissingFilesAreReportedAndNothingIsWritten) {
       {{"1", "."}, "  .NXB file not found .\n"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Run(c.args), 0);
+    EXPECT_EQ(Run(c.args), 1) << c.message;
     EXPECT_EQ(out.str(), kBanner + c.message) << c.args[0];
   }
   EXPECT_EQ(disk.wholeWrites, 0);
@@ -247,9 +247,8 @@ TEST_F(NxbProgram, OutputGoesToAPlainSecondaryNameOrBesideThePrimary) {
   Write("sub/Calls.nxb", Database({Station("A", "JO40")}));
   EXPECT_EQ(Run({"0", "sub/Calls.nxb", "OUT.TXT"}), 0);
   EXPECT_TRUE(fs::exists("OUT.TXT"));
-  EXPECT_EQ(Run({"1", "sub/Calls.nxb", "sub/OUT.TXT"}), 0);
+  EXPECT_EQ(Run({"1", "sub/Calls.nxb"}), 0);
   EXPECT_TRUE(fs::exists("sub/Calls.TXT"));
-  EXPECT_FALSE(fs::exists("sub/OUT.TXT"));
   EXPECT_EQ(Run({"2", "sub/Calls.TXT"}), 0);
   EXPECT_TRUE(fs::exists("sub/Calls.NXB"));
   EXPECT_EQ(Read("sub/Calls.NXB"), Read("sub/Calls.nxb"));
@@ -314,9 +313,82 @@ TEST_F(NxbProgram, FailedWritesAreReportedAndChangeNothing) {
   EXPECT_EQ(Read("CALLS.NXB"), "old database");
   EXPECT_EQ(Run({"3", "PRI.NXB", "SEC.NXB"}), 1);
   EXPECT_EQ(out.str(),
-            kBanner + kConverting + "  Unable to write NXB_TEMP.$$$, write refused by the test\n");
+            kBanner + kConverting + "  Unable to write PRI.NXB, write refused by the test\n");
   EXPECT_EQ(Read("PRI.NXB"), Database({Station("A", "JO40")}));
   EXPECT_FALSE(fs::exists("NXB_TEMP.$$$"));
+}
+
+// An output name the program would not use is refused, not swapped for the
+// default name: "out/mine.nxb" once replaced an existing C.NXB without a word.
+TEST_F(NxbProgram, OutputNameThatWouldNotBeUsedIsRefused) {
+  Write("C.TXT", "A              JO40              19800101\r\n");
+  Write("C.NXB", "the user's database");
+  Write("C.ERR", "old errors");
+  Write("C2.NXB", Database({Station("A", "JO40")}));
+  fs::create_directories("out");
+  for (const auto& args : std::vector<std::vector<std::string>>{{"2", "C.TXT", "out/mine.nxb"},
+                                                                {"0", "C.TXT", "out/mine.nxb"},
+                                                                {"1", "C2.NXB", "A.B.TXT"}}) {
+    EXPECT_EQ(Run(args), 2) << args[2];
+    EXPECT_EQ(out.str(), kBanner + "  Output must be a plain file name, " + args[2] + "\n");
+  }
+  EXPECT_EQ(Read("C.NXB"), "the user's database");
+  EXPECT_EQ(Read("C.ERR"), "old errors");
+  EXPECT_FALSE(fs::exists("C2.TXT"));
+  EXPECT_TRUE(fs::is_empty("out"));
+  EXPECT_EQ(disk.wholeWrites, 0);
+}
+
+// Writing the output or the error list over the file being read would lose it:
+// "NXB 2 A.TXT A.TXT" once replaced the text with binary records. The names are
+// compared as files, so another spelling or a link of the input is refused too.
+TEST_F(NxbProgram, OutputThatIsTheInputFileIsRefused) {
+  const std::string text = "A              JO40              19800101\r\n";
+  Write("A.TXT", text);
+  Write("A.ERR", text);
+  Write("A.NXB", text);
+  fs::create_symlink("A.TXT", "LINK.TXT");
+  fs::create_hard_link("A.TXT", "HARD.TXT");
+  struct Case {
+    std::vector<std::string> args;
+    std::string name;  // the output name that leads to the input
+  } cases[] = {
+      {{"2", "A.TXT", "A.TXT"}, "A.TXT"},
+      {{"0", "A.TXT", "A.TXT"}, "A.TXT"},
+      {{"2", "./A.TXT", "A.TXT"}, "A.TXT"},
+      {{"2", "LINK.TXT", "A.TXT"}, "A.TXT"},
+      {{"2", "A.TXT", "LINK.TXT"}, "LINK.TXT"},
+      {{"2", "HARD.TXT", "A.TXT"}, "A.TXT"},
+      {{"1", "A.TXT"}, "A.TXT"},           // a text named as a database: output A.TXT
+      {{"2", "A.NXB"}, "A.NXB"},           // a database named as a text: output A.NXB
+      {{"2", "A.ERR", "B.NXB"}, "A.ERR"},  // the error list would replace the input
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Run(c.args), 2) << c.args[1];
+    EXPECT_EQ(out.str(), kBanner + "  Output would replace the input file, " + c.name + "\n")
+        << c.args[1];
+  }
+  EXPECT_EQ(Read("A.TXT"), text);
+  EXPECT_EQ(Read("A.ERR"), text);
+  EXPECT_EQ(Read("A.NXB"), text);
+  EXPECT_FALSE(fs::exists("B.NXB"));
+  EXPECT_EQ(disk.wholeWrites, 0);
+}
+
+// The merge writes no work file of a fixed name into the current directory: a file or
+// link already there under the old work file's name is left as it is.
+TEST_F(NxbProgram, MergeLeavesAFileUnderTheOldWorkFileNameAlone) {
+  Write("VICTIM", "not a database");
+  fs::create_symlink("VICTIM", "NXB_TEMP.$$$");
+  fs::create_directories("sub");
+  Write("sub/PRI.NXB", Database({Station("A", "JO40")}));
+  Write("sub/SEC.NXB", Database({Station("B", "JO41")}));
+  EXPECT_EQ(Run({"3", "sub/PRI.NXB", "sub/SEC.NXB"}), 0);
+  EXPECT_EQ(Records(Read("sub/PRI.NXB")),
+            (std::vector{Station("A", "JO40"), Station("B", "JO41")}));
+  EXPECT_TRUE(fs::is_symlink("NXB_TEMP.$$$"));
+  EXPECT_EQ(Read("VICTIM"), "not a database");
+  EXPECT_EQ(std::distance(fs::directory_iterator("sub"), fs::directory_iterator()), 2);
 }
 
 }  // namespace
