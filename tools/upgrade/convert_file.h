@@ -25,11 +25,19 @@ struct ConversionResult {
   std::string error;
 };
 
+/// The name under which the original of a data file is kept before it is
+/// rewritten: the data file's name with ".BAK", or, when that name is taken,
+/// the first free one of ".B01" to ".B99", so that no earlier backup is ever
+/// replaced. Empty when all are taken.
+std::string BackupName(platform::Disk& disk, const std::string& dataFile);
+
 /// Converts the data file at path: reads it in the version-2 or the current
 /// format into files' log and defaults (both reset first, Band set to band),
 /// recomputes distances, points and statuses, re-checks the log and writes it
-/// back in the current format under the same name. The messages of the file
-/// go to progress.
+/// back in the current format under the same name. Before a rewrite that
+/// changes the file, the original is kept under its BackupName. The messages
+/// of the file go to progress: QSOs left out beyond the 1999 a log holds, and
+/// the name of the kept original.
 ConversionResult ConvertDataFile(const std::string& path, char band, core::ContestFiles& files,
                                  const RescoreContext& context, ProgressLog& progress);
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/model/band_table.h"
+#include "core/files/text_lines.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
+#include "core/model/band_table.h"
 #include "core/model/rst.h"
-#include "core/files/text_lines.h"
 #include "text/text_helpers.h"
 
 namespace upgrade {
@@ -58,7 +58,7 @@ class Fields {
 // A settings number: 0 when the field is not a decimal number.
 int32_t SettingsNumber(std::string_view field) {
   return text::TextToNumber(field, std::numeric_limits<int32_t>::min(),
-                              std::numeric_limits<int32_t>::max(), 0);
+                            std::numeric_limits<int32_t>::max(), 0);
 }
 
 bool IsYes(std::string_view field) { return field == "Y"; }
@@ -124,16 +124,21 @@ bool IsOldDataFile(std::string_view firstLine) {
   return firstLine.substr(0, kOldDataFileMark.size()) == kOldDataFileMark;
 }
 
-void ReadOldDataFile(std::string_view text, const core::DxccDatabase& dxcc, core::BandLog& log,
-                     core::TestDefaults& defaults) {
+int ReadOldDataFile(std::string_view text, const core::DxccDatabase& dxcc, core::BandLog& log,
+                    core::TestDefaults& defaults) {
   const std::vector<std::string_view> lines = SplitLines(text);
   if (!lines.empty())
     log.Comment = lines[0].substr(std::min(lines[0].size(), kOldDataFileMark.size()));
   if (lines.size() >= 2) ReadSettings(lines[1], log, defaults);
   log.OwnPosition = core::WwlToPosition(defaults.OwnWWL);
 
-  for (size_t i = 2; i < lines.size() && log.QsoCount < core::kMaxLoggedQsos; ++i) {
+  int leftOut = 0;
+  for (size_t i = 2; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
+    if (log.QsoCount == core::kMaxLoggedQsos) {
+      ++leftOut;
+      continue;
+    }
     ++log.QsoCount;
     ReadQso(lines[i], dxcc, defaults, log.Qso(log.QsoCount));
   }
@@ -142,6 +147,7 @@ void ReadOldDataFile(std::string_view text, const core::DxccDatabase& dxcc, core
   const core::CallsignLookup own = core::LookupCallsign(dxcc, defaults.OwnCall);
   for (core::OperatorText& op : log.Operators) op.clear();
   log.Operators[0] = core::RawCallsign(defaults.OwnCall, own.RawCallSpan);
+  return leftOut;
 }
 
 }  // namespace upgrade

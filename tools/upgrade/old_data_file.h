@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "core/model/band_log.h"
 #include "core/geography/dxcc_database.h"
+#include "core/model/band_log.h"
 #include "core/model/test_defaults.h"
 
 namespace upgrade {
@@ -22,7 +22,8 @@ bool IsOldDataFile(std::string_view firstLine);
 /// Distances, points, modes and statuses are left for the caller to compute.
 /// QSO numbers outside the ranges of the current format take that format's
 /// values for invalid ones, so that the converted file reads back the same.
-void ReadOldDataFile(std::string_view text, const core::DxccDatabase& dxcc, core::BandLog& log,
-                     core::TestDefaults& defaults);
+/// Gives the number of QSO lines left out beyond the 1999 a log holds.
+int ReadOldDataFile(std::string_view text, const core::DxccDatabase& dxcc, core::BandLog& log,
+                    core::TestDefaults& defaults);
 
 }  // namespace upgrade

@@ -1,13 +1,11 @@
 #include "tools/upgrade/upgrade_program.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file.h"
 #include "core/geography/dxcc_database.h"
+#include "core/model/band_table.h"
 #include "screen/files.h"
 #include "screen/screen.h"
 #include "tools/upgrade/convert_file.h"
@@ -31,16 +29,52 @@ std::string JoinPath(const std::string& directory, std::string_view name) {
   return directory + "/" + std::string(name);
 }
 
+constexpr const char* kUsage[] = {
+    "Usage: UPGRADE",
+    "",
+    "Brings every contest data file of bands A to N below the Mirvak directory",
+    "(MIRVAK, else the directory of this program) to the current format and",
+    "scoring. Each file it rewrites is first kept as NAME.BAK, or as NAME.B01",
+    "to NAME.B99 when that name is taken. What was done is written to",
+    "UPGRADE.LOG in the current directory.",
+};
+
+// The path made absolute from the current directory, with "." and ".." parts
+// and repeated or trailing "/" taken out.
+std::string AbsolutePath(const std::string& currentDirectory, const std::string& path) {
+  const std::string whole = path.starts_with('/') ? path : currentDirectory + "/" + path;
+  std::vector<std::string_view> parts;
+  std::string_view rest = whole;
+  while (!rest.empty()) {
+    const size_t slash = rest.find('/');
+    const std::string_view part = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    if (part.empty() || part == ".") continue;
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+      continue;
+    }
+    parts.push_back(part);
+  }
+  std::string normal;
+  for (const std::string_view part : parts) (normal += '/') += part;
+  return normal.empty() ? "/" : normal;
+}
+
 // The home directory as an absolute path without a trailing "/": files below
 // it are named from it after the directory change too.
 std::string FindHomeDirectory(platform::Environment& environment) {
-  std::string home = screen::ProgramDirectory(environment, "MIRVAK");
+  const std::string home = screen::ProgramDirectory(environment, "MIRVAK");
   if (home.empty()) return home;
-  std::error_code error;
-  const std::filesystem::path absolute = std::filesystem::absolute(home, error);
-  if (!error) home = absolute.lexically_normal().string();
-  while (home.size() > 1 && home.back() == '/') home.pop_back();
-  return home;
+  return AbsolutePath(environment.CurrentDirectory(), home);
+}
+
+// Says how the program is used: --help alone is an answer, anything else a refusal.
+int AnswerArguments(const std::vector<std::string>& args, std::ostream& screen) {
+  const bool help = args.size() == 1 && (args[0] == "--help" || args[0] == "-h");
+  if (!help) screen << "UPGRADE: unknown argument " << args[0] << "\n";
+  for (const char* line : kUsage) screen << line << '\n';
+  return help ? 0 : 2;
 }
 
 std::string_view LastCharacters(std::string_view text, size_t count) {
@@ -49,36 +83,37 @@ std::string_view LastCharacters(std::string_view text, size_t count) {
 
 }  // namespace
 
-std::vector<std::string> ContestDirectoryNames(const std::string& bandDirectory) {
+std::vector<std::string> ContestDirectoryNames(platform::Disk& disk,
+                                               const std::string& bandDirectory) {
   std::vector<std::string> names;
-  std::error_code error;
-  std::filesystem::directory_iterator it(bandDirectory, error);
-  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-    std::string name = it->path().filename().string();
-    if (name.starts_with("MV") && name.find('.') == std::string::npos) {
-      names.push_back(std::move(name));
+  for (platform::DirEntry& entry : disk.List(bandDirectory)) {
+    if (entry.name.starts_with("MV") && entry.name.find('.') == std::string::npos) {
+      names.push_back(std::move(entry.name));
     }
   }
   std::sort(names.begin(), names.end());
   return names;
 }
 
-int RunUpgrade(UpgradeSystem& system) {
+int RunUpgrade(const std::vector<std::string>& args, UpgradeSystem& system) {
+  if (!args.empty()) return AnswerArguments(args, system.screen);
+
   // 1. The log file where the program was started, then the home directory.
   const std::string logPath = JoinPath(system.environment.CurrentDirectory(), kLogFileName);
-  std::ofstream logFile(logPath, std::ios::binary | std::ios::trunc);
-  if (!logFile) {
-    system.screen << kRunTimeError << "cannot create " << logPath << '\n';
+  ProgressLog progress(system.screen, system.disk, logPath);
+  if (!progress.Create()) {
+    system.screen << kRunTimeError << "cannot create " << logPath << ": " << progress.LogError()
+                  << '\n';
     return 1;
   }
-  ProgressLog progress(system.screen, logFile);
   auto stop = [&](const std::string& what) {
     progress.WriteLine(std::string(kRunTimeError) + what);
     return 1;
   };
 
   const std::string home = FindHomeDirectory(system.environment);
-  if (home.empty() || !screen::DirectoryExists(home) || !system.environment.ChangeDirectory(home)) {
+  if (home.empty() || system.disk.KindOf(home) != platform::EntryKind::kDirectory ||
+      !system.environment.ChangeDirectory(home)) {
     return stop("cannot change to the Mirvak directory " + home);
   }
 
@@ -105,9 +140,11 @@ int RunUpgrade(UpgradeSystem& system) {
     progress.WriteLine("Converting " + core::BandName(band));
     progress.WriteLine(kBandRule);
     const std::string bandDirectory = core::BandDirectory(home, band);
-    for (const std::string& name : ContestDirectoryNames(bandDirectory)) {
+    for (const std::string& name : ContestDirectoryNames(system.disk, bandDirectory)) {
       const std::string path = bandDirectory + "/" + name + "/" + name + ".DAT";
-      if (!screen::FileExists(path)) continue;
+      // Only a regular file is a data file: a FIFO or a device under that name
+      // would hang the read or never end, and a link is not ours to rewrite.
+      if (system.disk.KindOf(path, /*noFollow=*/true) != platform::EntryKind::kFile) continue;
       progress.Write(LastCharacters(path, kShownPathLength));
       progress.EndLogLine();
       const ConversionResult result = ConvertDataFile(path, band, files, context, progress);
@@ -115,12 +152,10 @@ int RunUpgrade(UpgradeSystem& system) {
       if (result.outcome == Conversion::kFailed) return stop(result.error);
     }
     progress.WriteLine();
-    if (!progress.LogOk()) return stop("cannot write " + logPath);
+    if (!progress.LogOk()) return stop("cannot write " + logPath + ": " + progress.LogError());
   }
 
   // 5. Done.
-  logFile.close();
-  if (logFile.fail()) return stop("cannot write " + logPath);
   progress.ScreenLine(kLogDone);
   return 0;
 }

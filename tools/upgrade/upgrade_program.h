@@ -31,13 +31,18 @@ struct UpgradeSystem {
 /// The contest directories of a band directory: the names of its entries
 /// that start with "MV" and have no extension, in ascending order; none when
 /// the directory cannot be read.
-std::vector<std::string> ContestDirectoryNames(const std::string& bandDirectory);
+std::vector<std::string> ContestDirectoryNames(platform::Disk& disk,
+                                               const std::string& bandDirectory);
 
-/// The program UPGRADE: creates UPGRADE.LOG in the current directory, changes
+/// The program UPGRADE; args are the arguments after the program name. It
+/// takes none: "--help" shows the usage, anything else is refused with it.
+/// Without arguments it creates UPGRADE.LOG in the current directory, changes
 /// to the home directory (MIRVAK, else the program's own directory), loads
 /// DATABASE/MIRVAK.DXC and converts the data file of every contest directory
-/// of bands A to N to the current format and scoring. Gives the exit code: 0,
-/// or 1 when the run stopped on an error that it names.
-int RunUpgrade(UpgradeSystem& system);
+/// of bands A to N to the current format and scoring, keeping each original
+/// it rewrites. Every file goes through system.disk. Gives the exit code: 0,
+/// 1 when the run stopped on an error that it names, 2 for arguments it
+/// refuses.
+int RunUpgrade(const std::vector<std::string>& args, UpgradeSystem& system);
 
 }  // namespace upgrade

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_disk.h"
 #include "platform/fake/fake_environment.h"
 #include "platform/fake/fake_speaker.h"
+#include "platform/posix_disk.h"
 
 namespace upgrade {
 namespace {
@@ -67,6 +67,20 @@ std::string CurrentHeader(const std::string& comment) {
          "[QSORecords]\r\n";
 }
 
+// The real disk, with the whole-file writes of data files counted and, when a
+// test says so, refused; the log and the kept originals are written as usual.
+class DataFileDisk : public platform::PosixDisk {
+ public:
+  platform::WriteResult WriteWhole(const std::string& path, std::string_view bytes) override {
+    if (!path.ends_with(".DAT")) return PosixDisk::WriteWhole(path, bytes);
+    ++dataWrites;
+    if (failDataWrites) return {false, "write refused by the test"};
+    return PosixDisk::WriteWhole(path, bytes);
+  }
+  int dataWrites = 0;
+  bool failDataWrites = false;
+};
+
 // The first two lines of a version-2 file with the same station and rules.
 std::string OldHeader(const std::string& bandPrefix) {
   return "MVDAT;2;Old contest\r\n" + bandPrefix +
@@ -118,16 +132,16 @@ class UpgradeRunTest : public ::testing::Test {
     return lines;
   }
 
-  int Run() {
+  int Run(const std::vector<std::string>& args = {}) {
     UpgradeSystem system{environment, disk, speaker, clock, screen, false};
-    return RunUpgrade(system);
+    return RunUpgrade(args, system);
   }
 
   std::string Log() const { return Read(start / "UPGRADE.LOG"); }
 
   fs::path root, home, start;
   platform::fake::FakeEnvironment environment;
-  platform::fake::FakeDisk disk;
+  DataFileDisk disk;
   platform::fake::FakeSpeaker speaker;
   platform::fake::FakeClock clock;
   std::ostringstream screen;
@@ -180,7 +194,15 @@ TEST_F(UpgradeRunTest, CurrentFileIsRewrittenWithRecomputedValues) {
   EXPECT_EQ(QsoLines(stale), expected);
   EXPECT_EQ(Read(stale).substr(0, header.size()), header);
   EXPECT_EQ(Read(right), rightBefore);
-  EXPECT_EQ(disk.wholeWrites, 2);
+  EXPECT_EQ(disk.dataWrites, 2);
+  // The original of the changed file is kept; the one that came out as it was needs none.
+  EXPECT_EQ(Read(home / "MV_C_144/MV050704/MV050704.BAK"),
+            header +
+                "20050704;1412;G4ABC;2;599;;579;;;IO91WM;0;1;2;3;;;;;D;0\r\n"
+                "20050704;1413;OZ1ABC;1;59;;59;;;KP20LE;0;5;6;7;;;;Q;V;1\r\n"
+                "20050704;1414;G4ABC;1;59;;59;;;IO91WM;0;922;298;922;;;;;V;0\r\n"
+                "20050704;1415;F6ABC;1;59;;59;;;JN58;1;0;0;0;;;;;I;2\r\n");
+  EXPECT_FALSE(fs::exists(home / "MV_C_144/MV050705/MV050705.BAK"));
 }
 
 TEST_F(UpgradeRunTest, EachFileStartsFromTheInternalSettings) {
@@ -235,6 +257,25 @@ TEST_F(UpgradeRunTest, OldFileWith2500QsosKeepsTheFirst1999) {
   ASSERT_EQ(lines.size(), 1999u);
   EXPECT_EQ(lines.front().substr(0, 20), "19930605;1200;G1ABC;");
   EXPECT_EQ(lines.back().substr(0, 23), "19930605;1200;G1999ABC;");
+  // The cut is named, and the whole original is kept.
+  EXPECT_NE(Log().find("MV930605.DAT\r\n   Cut to 1999 QSOs, 501 left out\r\n"
+                       "   Original kept as MV930605.BAK\r\n\r\n"),
+            std::string::npos)
+      << Log();
+  EXPECT_EQ(Read(home / "MV_G_1/MV930605/MV930605.BAK"), text);
+}
+
+TEST_F(UpgradeRunTest, CurrentFileOfMoreQsosThanALogHoldsIsNamedAsCut) {
+  std::string text = CurrentHeader("");
+  for (int i = 1; i <= 2003; ++i) {
+    text += "20050704;1200;G" + std::to_string(i) + "ABC;1;59;;59;;;IO91WM;0;0;0;0;;;;;V;0\r\n";
+  }
+  const fs::path path = Put("MV_C_144/MV050704/MV050704.DAT", text);
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(QsoLines(path).size(), 1999u);
+  EXPECT_NE(Log().find("MV050704.DAT\r\n   Cut to 1999 QSOs, 4 left out\r\n"), std::string::npos)
+      << Log();
+  EXPECT_EQ(Read(home / "MV_C_144/MV050704/MV050704.BAK"), text);
 }
 
 TEST_F(UpgradeRunTest, ErrorQsoGetsStatusEAndNoPoints) {
@@ -272,7 +313,7 @@ TEST_F(UpgradeRunTest, FilesThatAreNotConvertedStayAsTheyWere) {
   Put("MV_A_50/MVNOTES", "a file, no directory");
   ASSERT_EQ(Run(), 0);
   for (const auto& [relative, bytes] : files) EXPECT_EQ(Read(home / relative), bytes) << relative;
-  EXPECT_EQ(disk.wholeWrites, 0);
+  EXPECT_EQ(disk.dataWrites, 0);
 }
 
 TEST_F(UpgradeRunTest, LogAndScreenTellWhatWasDone) {
@@ -299,11 +340,15 @@ TEST_F(UpgradeRunTest, LogAndScreenTellWhatWasDone) {
   for (size_t i = 0; i < bands.size(); ++i) {
     std::string logFiles, screenFiles;
     if (i == 0) {
-      logFiles = "MV050704.DAT\r\n\r\nMV050705.DAT\r\n  Conversion skipped\r\n";
-      screenFiles = "MV050704.DAT\nMV050705.DAT  Conversion skipped\n";
+      logFiles =
+          "MV050704.DAT\r\n   Original kept as MV050704.BAK\r\n\r\n"
+          "MV050705.DAT\r\n  Conversion skipped\r\n";
+      screenFiles =
+          "MV050704.DAT   Original kept as MV050704.BAK\n"
+          "MV050705.DAT  Conversion skipped\n";
     } else if (i == 2) {
-      logFiles = "MV930605.DAT\r\n   DXCC(s) not found\r\n\r\n";
-      screenFiles = "MV930605.DAT   DXCC(s) not found\n";
+      logFiles = "MV930605.DAT\r\n   DXCC(s) not found\r\n   Original kept as MV930605.BAK\r\n\r\n";
+      screenFiles = "MV930605.DAT   DXCC(s) not found   Original kept as MV930605.BAK\n";
     } else if (i == 13) {
       logFiles = "MV930606.DAT\r\n\r\n";
       screenFiles = "MV930606.DAT\n";
@@ -332,10 +377,10 @@ TEST_F(UpgradeRunTest, ErrorsStopTheRun) {
   const std::string text = OldHeader("") + "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n";
   const fs::path path = Put("MV_A_50/MV930605/MV930605.DAT", text);
   Put("MV_C_144/MV930605/MV930605.DAT", text);
-  disk.failWrites = true;
+  disk.failDataWrites = true;
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(Read(path), text);
-  EXPECT_EQ(disk.wholeWrites, 1);
+  EXPECT_EQ(disk.dataWrites, 1);
   EXPECT_NE(Log().find("MV930605.DAT\r\n\r\nRuntime error: cannot write " + path.string()),
             std::string::npos);
   EXPECT_EQ(screen.str().find("UPGRADE.LOG -> disk"), std::string::npos);
@@ -351,8 +396,116 @@ TEST_F(UpgradeRunTest, ErrorsStopTheRun) {
   environment.currentDirectory = (root / "nowhere").string();
   screen.str("");
   EXPECT_EQ(Run(), 1);
-  EXPECT_EQ(screen.str(),
-            "Runtime error: cannot create " + (root / "nowhere" / "UPGRADE.LOG").string() + "\n");
+  // The disk's reason follows the name.
+  const std::string shown = screen.str();
+  const std::string cannot =
+      "Runtime error: cannot create " + (root / "nowhere" / "UPGRADE.LOG").string() + ": ";
+  EXPECT_EQ(shown.substr(0, cannot.size()), cannot) << shown;
+  EXPECT_GT(shown.size(), cannot.size() + 1) << shown;
+  EXPECT_EQ(shown.find('\n'), shown.size() - 1) << shown;
+}
+
+// An earlier backup is never replaced: the next free name takes the original,
+// a second run over files that come out as they were makes no new one, and
+// with every name taken the file is left alone and the run stops.
+TEST_F(UpgradeRunTest, OriginalsAreKeptWithoutReplacingAnEarlierBackup) {
+  const std::string text = OldHeader("") + "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n";
+  const fs::path path = Put("MV_C_144/MV930605/MV930605.DAT", text);
+  const fs::path directory = path.parent_path();
+  Put("MV_C_144/MV930605/MV930605.BAK", "an earlier backup");
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(Read(directory / "MV930605.BAK"), "an earlier backup");
+  EXPECT_EQ(Read(directory / "MV930605.B01"), text);
+  EXPECT_NE(Log().find("MV930605.DAT\r\n   Original kept as MV930605.B01\r\n"), std::string::npos)
+      << Log();
+  const std::string converted = Read(path);
+  EXPECT_NE(converted, text);
+
+  environment.currentDirectory = start.string();
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(Read(path), converted);
+  EXPECT_FALSE(fs::exists(directory / "MV930605.B02"));
+  EXPECT_EQ(Log().find("Original kept"), std::string::npos) << Log();
+
+  Put("MV_C_144/MV930605/MV930605.DAT", text);
+  for (int n = 2; n <= 99; ++n) {
+    Put("MV_C_144/MV930605/MV930605.B" + std::string(n < 10 ? "0" : "") + std::to_string(n),
+        "taken");
+  }
+  environment.currentDirectory = start.string();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(Read(path), text);
+  EXPECT_NE(Log().find("Runtime error: no free name to keep the original of " + path.string()),
+            std::string::npos)
+      << Log();
+}
+
+TEST_F(UpgradeRunTest, ArgumentsAreRefusedWithTheUsage) {
+  const std::string text = OldHeader("") + "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n";
+  const fs::path path = Put("MV_C_144/MV930605/MV930605.DAT", text);
+  const std::string usage =
+      "Usage: UPGRADE\n"
+      "\n"
+      "Brings every contest data file of bands A to N below the Mirvak directory\n"
+      "(MIRVAK, else the directory of this program) to the current format and\n"
+      "scoring. Each file it rewrites is first kept as NAME.BAK, or as NAME.B01\n"
+      "to NAME.B99 when that name is taken. What was done is written to\n"
+      "UPGRADE.LOG in the current directory.\n";
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::string shown;
+  } cases[] = {
+      {{"--help"}, 0, usage},
+      {{"-h"}, 0, usage},
+      {{"--hlep"}, 2, "UPGRADE: unknown argument --hlep\n" + usage},
+      {{"C"}, 2, "UPGRADE: unknown argument C\n" + usage},
+      {{"--help", "now"}, 2, "UPGRADE: unknown argument --help\n" + usage},
+      {{""}, 2, "UPGRADE: unknown argument \n" + usage},
+  };
+  for (const auto& c : cases) {
+    screen.str("");
+    EXPECT_EQ(Run(c.args), c.code) << c.args[0];
+    EXPECT_EQ(screen.str(), c.shown) << c.args[0];
+  }
+  EXPECT_EQ(Read(path), text);
+  EXPECT_FALSE(fs::exists(start / "UPGRADE.LOG"));
+  EXPECT_EQ(environment.currentDirectory, start.string());
+}
+
+// A link or anything else that is not a regular file at UPGRADE.LOG is refused:
+// the log is never written through it.
+TEST_F(UpgradeRunTest, LogIsNeverWrittenThroughALink) {
+  const std::string text = OldHeader("") + "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n";
+  const fs::path path = Put("MV_C_144/MV930605/MV930605.DAT", text);
+  std::ofstream(root / "victim", std::ios::binary) << "someone else's file";
+  for (const fs::path& target : {root / "victim", root / "missing"}) {
+    fs::remove(start / "UPGRADE.LOG");
+    fs::create_symlink(target, start / "UPGRADE.LOG");
+    screen.str("");
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(screen.str(), "Runtime error: cannot create " + (start / "UPGRADE.LOG").string() +
+                                ": not a regular file\n");
+    EXPECT_TRUE(fs::is_symlink(start / "UPGRADE.LOG"));
+  }
+  EXPECT_EQ(Read(root / "victim"), "someone else's file");
+  EXPECT_FALSE(fs::exists(root / "missing"));
+  EXPECT_EQ(Read(path), text);
+}
+
+// Only regular files are data files: a link or a directory under a data file's
+// name is passed over without a word, and what it leads to stays as it was.
+TEST_F(UpgradeRunTest, OnlyRegularFilesAreConverted) {
+  const std::string text = OldHeader("") + "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n";
+  std::ofstream(root / "elsewhere.DAT", std::ios::binary) << text;
+  fs::create_directories(home / "MV_C_144/MV930605");
+  fs::create_symlink(root / "elsewhere.DAT", home / "MV_C_144/MV930605/MV930605.DAT");
+  fs::create_directories(home / "MV_C_144/MV930606/MV930606.DAT");
+  ASSERT_EQ(Run(), 0);
+  EXPECT_EQ(Read(root / "elsewhere.DAT"), text);
+  EXPECT_TRUE(fs::is_symlink(home / "MV_C_144/MV930605/MV930605.DAT"));
+  EXPECT_EQ(Log().find("MV93060"), std::string::npos) << Log();
+  EXPECT_EQ(disk.dataWrites, 0);
 }
 
 }  // namespace
