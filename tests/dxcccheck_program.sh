@@ -15,18 +15,27 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Without MIRVAK.DXC in the current directory it says so and ends with 0.
-mkdir "$work/empty"
-(cd "$work/empty" && "$program" < /dev/null > "$work/missing.txt")
+# Without a usable MIRVAK.DXC in the current directory (none, or one cut inside a
+# record) it says so and ends with exit code 1.
+mkdir "$work/empty" "$work/cut"
+head -c 100 "$database" > "$work/cut/MIRVAK.DXC"
 printf 'Could not locate MIRVAK.DXC file\n' > "$work/missing_expected.txt"
-if ! cmp -s "$work/missing.txt" "$work/missing_expected.txt"; then
-  echo "FAIL: without a database"
-  diff "$work/missing_expected.txt" "$work/missing.txt" || true
-  exit 1
-fi
+for dir in empty cut; do
+  status=0
+  (cd "$work/$dir" && "$program" < /dev/null > "$work/missing.txt") || status=$?
+  if [[ $status -ne 1 ]]; then
+    echo "FAIL: database $dir: exit code $status, expected 1"
+    exit 1
+  fi
+  if ! cmp -s "$work/missing.txt" "$work/missing_expected.txt"; then
+    echo "FAIL: database $dir"
+    diff "$work/missing_expected.txt" "$work/missing.txt" || true
+    exit 1
+  fi
+done
 
 # Calls in mixed case, an empty and a one-character line, an over-long line, then "end"
-# in lower case; the call after it must not be answered.
+# in lower case; the call after it must not be answered. A normal end exits 0 (set -e).
 mkdir "$work/run"
 cp "$database" "$work/run/MIRVAK.DXC"
 (cd "$work/run" && "$program" < "$data/calls.txt" > "$work/output.txt")

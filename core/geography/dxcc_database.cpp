@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace core {
@@ -47,6 +48,14 @@ void LoadDxccDatabase(const std::string& path, DxccDatabase& db) {
   if (!std::filesystem::exists(path, error)) return;
   std::ifstream in(path, std::ios::binary);
   if (!in.is_open() || !ReadRecords(in, db)) db.PrefixCount = 0;
+}
+
+void LoadDxccDatabase(platform::Disk& disk, const std::string& path, DxccDatabase& db) {
+  db = DxccDatabase{};
+  if (disk.KindOf(path) == platform::EntryKind::kMissing) return;
+  const std::optional<std::string> bytes = disk.ReadWhole(path);
+  std::istringstream in(bytes.value_or(std::string()));
+  if (!bytes || !ReadRecords(in, db)) db.PrefixCount = 0;
 }
 
 std::string DxccName(const DxccDatabase& db, int n) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/disk.h"
+
 namespace core {
 
 inline constexpr int kMaxDxccEntities = 500;
@@ -24,6 +26,8 @@ struct DxccDatabase {
 /// reading stops at the end of the file or with 2000 prefixes held; a read error (or a
 /// file cut inside a record) sets the prefix count to 0.
 void LoadDxccDatabase(const std::string& path, DxccDatabase& db);
+/// The same, the file read through disk.
+void LoadDxccDatabase(platform::Disk& disk, const std::string& path, DxccDatabase& db);
 
 /// The name of entity n; empty for 0 and for any number outside the table.
 std::string DxccName(const DxccDatabase& db, int n);

@@ -43,13 +43,13 @@ void CallLoop(const core::DxccDatabase& db, std::istream& in, std::ostream& out)
   }
 }
 
-int RunDxccCheck(const std::string& databasePath, std::istream& in, std::ostream& out,
-                 bool clearScreen) {
+int RunDxccCheck(platform::Disk& disk, const std::string& databasePath, std::istream& in,
+                 std::ostream& out, bool clearScreen) {
   auto db = std::make_unique<core::DxccDatabase>();
-  core::LoadDxccDatabase(databasePath, *db);
+  core::LoadDxccDatabase(disk, databasePath, *db);
   if (db->PrefixCount == 0) {
     out << "Could not locate MIRVAK.DXC file\n";
-    return 0;
+    return 1;
   }
   if (clearScreen) out << "\x1b[H\x1b[2J";
   out << "Mirvak DXCC show and check program, version 1,02\n\nTo stop program, Call=end\n";

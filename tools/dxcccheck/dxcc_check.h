@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/geography/dxcc_database.h"
+#include "platform/disk.h"
 
 namespace dxcccheck {
 
@@ -16,10 +17,10 @@ std::string AnswerLine(const core::DxccDatabase& db, std::string_view call);
 /// its answer and an empty line, until "end" in any case or the end of the input.
 void CallLoop(const core::DxccDatabase& db, std::istream& in, std::ostream& out);
 
-/// The whole program: loads the database file, says so and ends when it holds no
-/// prefixes, else shows the title (after clearing a terminal screen) and runs the loop.
-/// Gives the exit code.
-int RunDxccCheck(const std::string& databasePath, std::istream& in, std::ostream& out,
-                 bool clearScreen);
+/// The whole program: loads the database file through disk; when it holds no prefixes
+/// (missing, unreadable, damaged or empty) says so and gives 1. Otherwise shows the
+/// title (after clearing a terminal screen), runs the loop and gives 0.
+int RunDxccCheck(platform::Disk& disk, const std::string& databasePath, std::istream& in,
+                 std::ostream& out, bool clearScreen);
 
 }  // namespace dxcccheck

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <map>
 #include <sstream>
+
+#include "platform/fake/null_disk.h"
 
 namespace dxcccheck {
 namespace {
@@ -54,12 +56,54 @@ TEST(CallLoop, EndOfInputEndsTheLoop) {
   EXPECT_EQ(out.str(), "Call>DXCC:   DL     Rawcall:  DL1ABC\n\nCall>");
 }
 
-TEST(RunDxccCheck, MissingDatabaseIsSaidAndEndsWithZero) {
-  std::istringstream in("DL1ABC\n");
+// Files held in memory; every other name is missing.
+class MemoryFiles : public platform::fake::NullDisk {
+ public:
+  std::optional<std::string> ReadWhole(const std::string& path) override {
+    auto it = files.find(path);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  }
+  platform::EntryKind KindOf(const std::string& path, bool) override {
+    return files.contains(path) ? platform::EntryKind::kFile : platform::EntryKind::kMissing;
+  }
+  std::map<std::string, std::string> files;
+};
+
+// A database record: entity number (little-endian), length, text padded to 6.
+std::string Record(int number, const std::string& text) {
+  std::string r{static_cast<char>(number & 0xFF), static_cast<char>(number >> 8),
+                static_cast<char>(text.size())};
+  return r + text + std::string(6 - text.size(), ' ');
+}
+
+TEST(RunDxccCheck, ReadsTheDatabaseThroughTheDisk) {
+  MemoryFiles disk;
+  disk.files["MIRVAK.DXC"] = Record(0, "DL") + Record(1, "DL");
+  std::istringstream in("dl1abc\nend\n");
   std::ostringstream out;
-  const auto path = std::filesystem::temp_directory_path() / "mirvak_no_such_dir" / "MIRVAK.DXC";
-  EXPECT_EQ(RunDxccCheck(path.string(), in, out, true), 0);
-  EXPECT_EQ(out.str(), "Could not locate MIRVAK.DXC file\n");
+  EXPECT_EQ(RunDxccCheck(disk, "MIRVAK.DXC", in, out, false), 0);
+  EXPECT_EQ(out.str(),
+            "Mirvak DXCC show and check program, version 1,02\n\nTo stop program, Call=end\n"
+            "Call>DXCC:   DL     Rawcall:  DL1ABC\n\nCall>");
+}
+
+// Without a usable database there is nothing to check: the program says so and
+// ends with a failure, whether the file is missing, cut inside a record or empty.
+TEST(RunDxccCheck, MissingOrBrokenDatabaseIsSaidAndFails) {
+  const std::string good = Record(0, "DL") + Record(1, "DL");
+  for (const auto& [name, bytes] :
+       std::map<std::string, std::string>{{"missing", ""},
+                                          {"cut", good.substr(0, good.size() - 1)},
+                                          {"empty", ""},
+                                          {"names only", Record(0, "DL")}}) {
+    MemoryFiles disk;
+    if (name != "missing") disk.files["MIRVAK.DXC"] = bytes;
+    std::istringstream in("DL1ABC\n");
+    std::ostringstream out;
+    EXPECT_EQ(RunDxccCheck(disk, "MIRVAK.DXC", in, out, true), 1) << name;
+    EXPECT_EQ(out.str(), "Could not locate MIRVAK.DXC file\n") << name;
+  }
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ int RunUpgrade(const std::vector<std::string>& args, UpgradeSystem& system) {
 
   // 3. The DXCC database and the band log.
   auto dxcc = std::make_unique<core::DxccDatabase>();
-  core::LoadDxccDatabase(home + "/DATABASE/MIRVAK.DXC", *dxcc);
+  core::LoadDxccDatabase(system.disk, home + "/DATABASE/MIRVAK.DXC", *dxcc);
   auto log = std::make_unique<core::BandLog>();
   core::TestDefaults defaults;
   NoKeyboard keyboard;
