@@ -71,20 +71,27 @@ std::string EntityNameOf(const std::string& primaryPrefix) {
   return name;
 }
 
-DxcTable BuildDxcTable(const std::vector<CtyEntity>& all, const DxcLimits& limits) {
-  DxcTable table;
-  auto& report = table.report;
-  report.push_back("Read " + std::to_string(all.size()) + " entities.");
+namespace {
 
-  // 1. The DXCC entities, in file order.
-  std::vector<const CtyEntity*> dxcc;
+// What the steps of BuildDxcTable hand on to each other.
+struct Building {
+  std::vector<const CtyEntity*> dxcc;  // the DXCC entities, in file order
+  std::vector<std::string> names;      // their names in the database, by the same index
+  std::map<std::string, size_t> full;  // every usable prefix -> index into dxcc
+  std::vector<std::pair<std::string, size_t>> needed;  // the prefixes that change an answer
+  std::vector<bool> keepEntity;
+};
+
+// 1. The DXCC entities, in file order, without the WAE-only ones; each gets its name.
+void SelectDxccEntities(const std::vector<CtyEntity>& all, Building& b,
+                        std::vector<std::string>& report) {
   std::vector<std::string> skipped;
   int exactCalls = 0;
   for (const auto& e : all) {
     if (!e.primaryPrefix.empty() && e.primaryPrefix[0] == '*') {
       skipped.push_back(e.primaryPrefix);
     } else {
-      dxcc.push_back(&e);
+      b.dxcc.push_back(&e);
       exactCalls += e.exactCalls;
     }
   }
@@ -93,22 +100,23 @@ DxcTable BuildDxcTable(const std::vector<CtyEntity>& all, const DxcLimits& limit
                "Left out " + std::to_string(skipped.size()) + " WAE-only entities:", skipped);
   }
   report.push_back("Left out " + std::to_string(exactCalls) + " exact callsigns.");
-  std::vector<std::string> names = UniqueNames(dxcc, report);
+  b.names = UniqueNames(b.dxcc, report);
+}
 
-  // 2. The full prefix table: prefix text -> index into dxcc. The first entity to claim a
-  // prefix keeps it.
-  std::map<std::string, size_t> full;
+// 2. The full prefix table: prefix text -> index into dxcc. The first entity to claim a
+// prefix keeps it.
+void CollectPrefixes(Building& b, std::vector<std::string>& report) {
   std::vector<std::string> tooLong;
-  for (size_t i = 0; i < dxcc.size(); ++i) {
-    for (const auto& p : dxcc[i]->prefixes) {
+  for (size_t i = 0; i < b.dxcc.size(); ++i) {
+    for (const auto& p : b.dxcc[i]->prefixes) {
       if (p.size() > kMaxPrefixLength) {
         tooLong.push_back(p);
         continue;
       }
-      auto [it, inserted] = full.emplace(p, i);
+      auto [it, inserted] = b.full.emplace(p, i);
       if (!inserted && it->second != i) {
-        report.push_back("Prefix " + p + " of " + dxcc[i]->primaryPrefix + " is already " +
-                         dxcc[it->second]->primaryPrefix + "'s; left out.");
+        report.push_back("Prefix " + p + " of " + b.dxcc[i]->primaryPrefix + " is already " +
+                         b.dxcc[it->second]->primaryPrefix + "'s; left out.");
       }
     }
   }
@@ -119,15 +127,16 @@ DxcTable BuildDxcTable(const std::vector<CtyEntity>& all, const DxcLimits& limit
                    "characters:",
                tooLong);
   }
+}
 
-  // 3. Drop what longest-prefix matching finds anyway.
-  std::vector<std::pair<std::string, size_t>> needed;
+// 3. Drop what longest-prefix matching finds anyway.
+void DropCoveredPrefixes(Building& b, std::vector<std::string>& report) {
   size_t redundant = 0;
-  for (const auto& [text, entity] : full) {
+  for (const auto& [text, entity] : b.full) {
     bool same = false;
     for (size_t k = text.size() - 1; k >= 1; --k) {
-      auto shorter = full.find(text.substr(0, k));
-      if (shorter != full.end()) {
+      auto shorter = b.full.find(text.substr(0, k));
+      if (shorter != b.full.end()) {
         same = shorter->second == entity;
         break;
       }
@@ -135,66 +144,82 @@ DxcTable BuildDxcTable(const std::vector<CtyEntity>& all, const DxcLimits& limit
     if (same) {
       ++redundant;
     } else {
-      needed.emplace_back(text, entity);
+      b.needed.emplace_back(text, entity);
     }
   }
   report.push_back("Left out " + std::to_string(redundant) +
                    " prefixes that a shorter prefix of the same entity covers.");
+}
 
-  // 4. The limits of the format: European entities and their prefixes first.
-  std::vector<size_t> order(dxcc.size());
+// 4. The limits of the format: European entities and their prefixes first.
+void ApplyLimits(const DxcLimits& limits, Building& b, std::vector<std::string>& report) {
+  std::vector<size_t> order(b.dxcc.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_partition(order.begin(), order.end(),
-                        [&](size_t i) { return dxcc[i]->continent == "EU"; });
-  std::vector<bool> keepEntity(dxcc.size(), true);
-  if (dxcc.size() > limits.entities) {
+                        [&](size_t i) { return b.dxcc[i]->continent == "EU"; });
+  b.keepEntity.assign(b.dxcc.size(), true);
+  if (b.dxcc.size() > limits.entities) {
     std::vector<std::string> dropped;
     for (size_t n = limits.entities; n < order.size(); ++n) {
-      keepEntity[order[n]] = false;
-      dropped.push_back(names[order[n]]);
+      b.keepEntity[order[n]] = false;
+      dropped.push_back(b.names[order[n]]);
     }
     AddWrapped(report,
-               "Too many entities for the format (" + std::to_string(dxcc.size()) + " > " +
+               "Too many entities for the format (" + std::to_string(b.dxcc.size()) + " > " +
                    std::to_string(limits.entities) +
                    "); kept the European ones first and left out:",
                dropped);
-    std::erase_if(needed, [&](const auto& p) { return !keepEntity[p.second]; });
+    std::erase_if(b.needed, [&](const auto& p) { return !b.keepEntity[p.second]; });
   }
-  if (needed.size() > limits.prefixes) {
-    std::vector<size_t> rank(dxcc.size());
+  if (b.needed.size() > limits.prefixes) {
+    std::vector<size_t> rank(b.dxcc.size());
     for (size_t n = 0; n < order.size(); ++n) rank[order[n]] = n;
-    std::stable_sort(needed.begin(), needed.end(),
-                     [&](const auto& a, const auto& b) { return rank[a.second] < rank[b.second]; });
+    std::stable_sort(b.needed.begin(), b.needed.end(),
+                     [&](const auto& x, const auto& y) { return rank[x.second] < rank[y.second]; });
     std::vector<std::string> dropped;
-    for (size_t n = limits.prefixes; n < needed.size(); ++n) dropped.push_back(needed[n].first);
+    for (size_t n = limits.prefixes; n < b.needed.size(); ++n) dropped.push_back(b.needed[n].first);
     AddWrapped(report,
-               "Too many prefixes for the format (" + std::to_string(needed.size()) + " > " +
+               "Too many prefixes for the format (" + std::to_string(b.needed.size()) + " > " +
                    std::to_string(limits.prefixes) +
                    "); kept the European entities' prefixes first and left out:",
                dropped);
-    needed.resize(limits.prefixes);
+    b.needed.resize(limits.prefixes);
   }
+}
 
-  // 5. Entity records must be in ascending name order, so number the entities that way.
+// 5. Entity records must be in ascending name order, so number the entities that way.
+void NumberByName(const Building& b, DxcTable& table) {
   std::vector<size_t> kept;
-  for (size_t i = 0; i < dxcc.size(); ++i) {
-    if (keepEntity[i]) kept.push_back(i);
+  for (size_t i = 0; i < b.dxcc.size(); ++i) {
+    if (b.keepEntity[i]) kept.push_back(i);
   }
-  const bool inOrder = std::is_sorted(kept.begin(), kept.end(),
-                                      [&](size_t a, size_t b) { return names[a] < names[b]; });
-  if (!inOrder) {
-    report.push_back("The entities are not in name order in the file; numbered by name.");
-    std::sort(kept.begin(), kept.end(), [&](size_t a, size_t b) { return names[a] < names[b]; });
+  auto byName = [&](size_t x, size_t y) { return b.names[x] < b.names[y]; };
+  if (!std::is_sorted(kept.begin(), kept.end(), byName)) {
+    table.report.push_back("The entities are not in name order in the file; numbered by name.");
+    std::sort(kept.begin(), kept.end(), byName);
   }
-  std::vector<int> number(dxcc.size(), 0);
+  std::vector<int> number(b.dxcc.size(), 0);
   for (size_t n = 0; n < kept.size(); ++n) {
     number[kept[n]] = static_cast<int>(n + 1);
-    table.entityNames.push_back(names[kept[n]]);
+    table.entityNames.push_back(b.names[kept[n]]);
   }
-  for (const auto& [text, entity] : needed) table.prefixes.push_back({text, number[entity]});
+  for (const auto& [text, entity] : b.needed) table.prefixes.push_back({text, number[entity]});
   std::sort(table.prefixes.begin(), table.prefixes.end(),
-            [](const DxcPrefix& a, const DxcPrefix& b) { return a.text < b.text; });
+            [](const DxcPrefix& x, const DxcPrefix& y) { return x.text < y.text; });
+}
 
+}  // namespace
+
+DxcTable BuildDxcTable(const std::vector<CtyEntity>& all, const DxcLimits& limits) {
+  DxcTable table;
+  auto& report = table.report;
+  report.push_back("Read " + std::to_string(all.size()) + " entities.");
+  Building b;
+  SelectDxccEntities(all, b, report);
+  CollectPrefixes(b, report);
+  DropCoveredPrefixes(b, report);
+  ApplyLimits(limits, b, report);
+  NumberByName(b, table);
   report.push_back("Kept " + std::to_string(table.entityNames.size()) + " entities and " +
                    std::to_string(table.prefixes.size()) + " prefixes.");
   AddWrapped(report, "Entities:", table.entityNames);

@@ -1,7 +1,6 @@
 #include "tools/mkdxc/mkdxc.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "tools/mkdxc/cty_file.h"
 #include "tools/mkdxc/dxc_builder.h"
@@ -16,15 +15,14 @@ int RunMkdxc(const std::vector<std::string>& args, platform::Disk& disk, std::os
   }
   const std::string& input = args[0];
   const std::string& output = args[1];
-  std::ifstream in(input, std::ios::binary);
-  std::ostringstream text;
-  if (!in || !(text << in.rdbuf()) || in.bad()) {
+  const std::optional<std::string> text = disk.ReadWhole(input);
+  if (!text) {
     err << "mkdxc: cannot read " << input << "\n";
     return 1;
   }
   std::vector<CtyEntity> entities;
   std::string error;
-  if (!ParseCtyFile(text.str(), entities, error)) {
+  if (!ParseCtyFile(*text, entities, error)) {
     err << "mkdxc: " << input << ": " << error << "\n";
     return 1;
   }

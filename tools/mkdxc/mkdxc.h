@@ -7,8 +7,8 @@
 
 namespace mkdxc {
 
-/// The program: mkdxc CTY.DAT OUT.DXC. Reads the country file, writes the DXCC database
-/// through disk (a temporary file renamed over the old one) and tells on out what it kept
+/// The program: mkdxc CTY.DAT OUT.DXC. Reads the country file and writes the DXCC database
+/// through disk (a temporary file renamed over the old one), and tells on out what it kept
 /// and dropped. Gives the exit code: 0 done, 1 failed, 2 wrong arguments.
 int RunMkdxc(const std::vector<std::string>& args, platform::Disk& disk, std::ostream& out,
              std::ostream& err);
