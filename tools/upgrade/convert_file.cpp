@@ -135,7 +135,11 @@ ConversionResult ConvertDataFile(const std::string& path, char band, core::Conte
       return {Conversion::kFailed, "cannot keep the original as " + backup + ": " + kept.error};
   }
   const platform::WriteResult written = files.disk.WriteWhole(path, converted);
-  if (!written.ok) return {Conversion::kFailed, "cannot write " + path + ": " + written.error};
+  if (!written.ok) {
+    // The file is as it was, so the copy just made keeps nothing new.
+    if (!backup.empty()) files.disk.Remove(backup);
+    return {Conversion::kFailed, "cannot write " + path + ": " + written.error};
+  }
 
   if (leftOut > 0) {
     Tell(progress, "   Cut to " + text::NumberText(core::kMaxLoggedQsos) + " QSOs, " +

@@ -380,6 +380,7 @@ TEST_F(UpgradeRunTest, ErrorsStopTheRun) {
   disk.failDataWrites = true;
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(Read(path), text);
+  EXPECT_FALSE(fs::exists(path.parent_path() / "MV930605.BAK"));
   EXPECT_EQ(disk.dataWrites, 1);
   EXPECT_NE(Log().find("MV930605.DAT\r\n\r\nRuntime error: cannot write " + path.string()),
             std::string::npos);
