@@ -74,6 +74,24 @@ bool IsFile(platform::Disk& disk, const std::string& path) {
   return disk.KindOf(path) == platform::EntryKind::kFile;
 }
 
+// The name without "." parts and repeated "/", so that "./A.ERR" and "A.ERR" compare
+// equal before either file exists.
+std::string PlainSpelling(const std::string& name) {
+  std::string plain;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('/', start);
+    if (end == std::string::npos) end = name.size();
+    const std::string part = name.substr(start, end - start);
+    if (!part.empty() && part != ".") {
+      if (!plain.empty() || name.starts_with('/')) plain += '/';
+      plain += part;
+    }
+    start = end + 1;
+  }
+  return plain;
+}
+
 // Where a conversion writes, once the names have been checked.
 struct Outputs {
   std::string output;
@@ -96,6 +114,11 @@ std::optional<Outputs> ConversionOutputs(const std::string& primary, const std::
       Say(out, "  Output would replace the input file, " + name);
       return std::nullopt;
     }
+  }
+  if (PlainSpelling(names.output) == PlainSpelling(names.errors) ||
+      disk.SameFile(names.output, names.errors)) {
+    Say(out, "  Output would replace the error list, " + names.output);
+    return std::nullopt;
   }
   return names;
 }

@@ -375,6 +375,24 @@ TEST_F(NxbProgram, OutputThatIsTheInputFileIsRefused) {
   EXPECT_EQ(disk.wholeWrites, 0);
 }
 
+// The output may not take the error list's name either: a clean conversion removes
+// the error list, and with it the output.
+TEST_F(NxbProgram, OutputThatIsTheErrorListIsRefused) {
+  Write("C.TXT", "A              JO40              19800101\r\n");
+  fs::create_directories("sub");
+  Write("sub/C.TXT", "A              JO40              19800101\r\n");
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"2", "C.TXT", "C.ERR"}, {"2", "./C.TXT", "C.ERR"}, {"0", ".//C.TXT", "C.ERR"}}) {
+    EXPECT_EQ(Run(args), 2) << args[1];
+    EXPECT_EQ(out.str(), kBanner + "  Output would replace the error list, C.ERR\n") << args[1];
+  }
+  EXPECT_FALSE(fs::exists("C.ERR"));
+  // An error list in another directory is another file.
+  EXPECT_EQ(Run({"2", "sub/C.TXT", "C.ERR"}), 0);
+  EXPECT_EQ(Records(Read("C.ERR")), std::vector{Station("A", "JO40")});
+  EXPECT_FALSE(fs::exists("sub/C.ERR"));
+}
+
 // The merge writes no work file of a fixed name into the current directory: a file or
 // link already there under the old work file's name is left as it is.
 TEST_F(NxbProgram, MergeLeavesAFileUnderTheOldWorkFileNameAlone) {
