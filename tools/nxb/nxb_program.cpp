@@ -92,6 +92,12 @@ std::string PlainSpelling(const std::string& name) {
   return plain;
 }
 
+// Whether writing one name would replace the other: the same spelling, or (through
+// links and other spellings) the same existing file.
+bool SameFile(platform::Disk& disk, const std::string& a, const std::string& b) {
+  return PlainSpelling(a) == PlainSpelling(b) || disk.SameFile(a, b);
+}
+
 // Where a conversion writes, once the names have been checked.
 struct Outputs {
   std::string output;
@@ -110,13 +116,12 @@ std::optional<Outputs> ConversionOutputs(const std::string& primary, const std::
   }
   Outputs names{OutputFileName(primary, secondary, extension), ErrorFileName(primary)};
   for (const std::string& name : {names.output, names.errors}) {
-    if (disk.SameFile(name, primary)) {
+    if (SameFile(disk, name, primary)) {
       Say(out, "  Output would replace the input file, " + name);
       return std::nullopt;
     }
   }
-  if (PlainSpelling(names.output) == PlainSpelling(names.errors) ||
-      disk.SameFile(names.output, names.errors)) {
+  if (SameFile(disk, names.output, names.errors)) {
     Say(out, "  Output would replace the error list, " + names.output);
     return std::nullopt;
   }
