@@ -204,7 +204,8 @@ TEST_F(OldDataFileTest, ReadsAtMost1999Qsos) {
   std::string text = "MVDAT;2;\r\nN0CALL;JO00AA;;N;N;N;N;;N;1;1;999;1;0;0;0;0;0;0;1\r\n";
   for (int i = 1; i <= 2001; ++i) text += "19930605;1200;G" + std::to_string(i) + "ABC;59;;59\r\n";
   // Empty lines and what follows the end-of-text mark are no QSOs left out.
-  EXPECT_EQ(Read(text + "\r\n\r\n19930605;1200;G1ABC;59;;59\r\n\x1a19930605;1200;G1ABC;59;;59\r\n"),
+  EXPECT_EQ(Read(text + "\r\n\r\n19930605;1200;G1ABC;59;;59\r\n\x1a"
+                        "19930605;1200;G1ABC;59;;59\r\n"),
             3);
   EXPECT_EQ(log->QsoCount, core::kMaxLoggedQsos);
   EXPECT_EQ(log->Qso(1999).Callsign, "G1999ABC");
