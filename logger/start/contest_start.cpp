@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/model/band_log.h"
 #include "core/files/data_file.h"
-#include "core/geography/derived_exchange.h"
-#include "core/model/recheck.h"
 #include "core/files/test_defaults_file.h"
-#include "logger/start/band_menu.h"
+#include "core/geography/derived_exchange.h"
+#include "core/model/band_log.h"
+#include "core/model/recheck.h"
 #include "logger/entry/entry_loop.h"
-#include "logger/start/select_contest_file.h"
 #include "logger/interpret/worked_before.h"
+#include "logger/start/band_menu.h"
+#include "logger/start/select_contest_file.h"
 #include "screen/message_box.h"
 
 namespace logger {
@@ -51,9 +51,10 @@ void StartFromScratch(LoggerState& state, SetupComponent& setup) {
 
   core::LoadTestDefaults(state.screen, state.HomeDirectory,
                          state.setup.TestDefaultsPerBand ? state.log.Band : ' ', state.defaults);
-  // Where the test defaults would be edited now (EditTestDefaultsAtStart, or
-  // no own call), the start goes on with them as loaded: there is no editor
-  // of the test defaults yet.
+  // Where the test defaults would be edited now (EditTestDefaultsAtStart, no
+  // own call, or an own callsign or locator that the load named as not valid:
+  // its refused list gives the key of the field to open on), the start goes on
+  // with them as loaded: there is no editor of the test defaults yet.
 
   setup.BeforeEntry();
   if (state.DialogCancelled) return;
