@@ -1,6 +1,5 @@
 #include "core/files/disk_space.h"
 
-#include "screen/files.h"
 #include "screen/message_box.h"
 
 namespace core {
@@ -53,7 +52,7 @@ int64_t RequiredAppendSpace(size_t lineBytes) {
   return static_cast<int64_t>(lineBytes) + kAppendMarginBytes;
 }
 
-int64_t RequiredDiskSpace(DiskCheck kind, int qsoCount, const std::string& fileName) {
+int64_t RequiredDiskSpace(DiskCheck kind, int qsoCount, int64_t fileSize) {
   const int64_t n = qsoCount;
   switch (kind) {
     case DiskCheck::kStartup:
@@ -66,10 +65,8 @@ int64_t RequiredDiskSpace(DiskCheck kind, int qsoCount, const std::string& fileN
       return 30000;
     case DiskCheck::kDataFile:
       return 70 * n;
-    case DiskCheck::kNxbFile: {
-      int64_t size = screen::FileSizeOf(fileName);
-      return size < 0 ? -1 : size + 28 * n;
-    }
+    case DiskCheck::kNxbFile:
+      return fileSize < 0 ? -1 : fileSize + 28 * n;
     case DiskCheck::kFiles:
       return 300 * n + 5000;
     case DiskCheck::kEdiFile:
@@ -82,7 +79,8 @@ int64_t RequiredDiskSpace(DiskCheck kind, int qsoCount, const std::string& fileN
 
 bool CheckDiskSpace(screen::Screen& s, platform::Disk& disk, DiskCheck kind, int qsoCount,
                     const std::string& fileName, bool& dialogCancelled) {
-  const int64_t required = RequiredDiskSpace(kind, qsoCount, fileName);
+  const int64_t fileSize = kind == DiskCheck::kNxbFile ? disk.SizeOf(fileName) : 0;
+  const int64_t required = RequiredDiskSpace(kind, qsoCount, fileSize);
   return GuardFreeSpace(s, disk, required, SecondLine(kind, required < 0), dialogCancelled);
 }
 

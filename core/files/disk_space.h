@@ -21,9 +21,10 @@ enum class DiskCheck {
   kBandSettings = 8  ///< 100
 };
 
-/// The free space the check of that kind needs for qsoCount QSOs; -1 when it
+/// The free space the check of that kind needs for qsoCount QSOs; fileSize is
+/// the size of kind 5's given file, -1 when it is missing. -1 when the check
 /// cannot be met at all (kind 5 with a missing file).
-int64_t RequiredDiskSpace(DiskCheck kind, int qsoCount, const std::string& fileName);
+int64_t RequiredDiskSpace(DiskCheck kind, int qsoCount, int64_t fileSize);
 
 /// The room the append of one line of lineBytes to a data file needs: the
 /// line and a margin for the file system's own bookkeeping. The file written

@@ -35,9 +35,10 @@ TEST_F(DiskSpaceTest, RequiredSpacePerKind) {
       {DiskCheck::kEdiFile, 10, 3700},   {DiskCheck::kBandSettings, 1999, 100},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RequiredDiskSpace(c.kind, c.qsos, ""), c.bytes) << static_cast<int>(c.kind);
+    EXPECT_EQ(RequiredDiskSpace(c.kind, c.qsos, 0), c.bytes) << static_cast<int>(c.kind);
   }
-  EXPECT_EQ(RequiredDiskSpace(DiskCheck::kNxbFile, 10, "/no/such/file.NXB"), -1);
+  EXPECT_EQ(RequiredDiskSpace(DiskCheck::kNxbFile, 10, -1), -1);
+  EXPECT_EQ(RequiredDiskSpace(DiskCheck::kNxbFile, 10, 380), 380 + 280);
 }
 
 TEST_F(DiskSpaceTest, AppendNeedsItsLineAndAMargin) {
