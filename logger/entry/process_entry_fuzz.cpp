@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/fake/null_disk.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
 #include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_fixture.h"
 #include "logger/interpret/worked_before.h"
+#include "platform/fake/null_disk.h"
 
 namespace {
 
@@ -26,6 +26,7 @@ namespace {
 class AnsweringKeyboard : public platform::Keyboard {
  public:
   explicit AnsweringKeyboard(std::string answers) : answers_(std::move(answers)) {}
+  bool WaitForKey(const platform::WaitOptions&) override { return true; }
   bool KeyAvailable() override { return true; }
   platform::KeyPair ReadKey() override {
     if (++reads_ > 10000) std::abort();  // a question that no answer ends

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "screen/screen.h"
 
 namespace logger {
@@ -16,6 +18,10 @@ struct ClockDisplay {
 /// cells' colours and the cursor, and shows the page. utcOffsetMinutes is
 /// local time minus UTC. Gives true when it wrote.
 bool ShowClock(screen::Screen& s, int utcOffsetMinutes, ClockDisplay& clock);
+
+/// Milliseconds from `now` until the clock's minute changes, and a little
+/// more, so that a wait that long finds the new minute.
+int64_t MsUntilClockChanges(const platform::LocalTime& now);
 
 /// The same without showing the page (for drawing that is shown later).
 bool UpdateClock(screen::Screen& s, int utcOffsetMinutes, ClockDisplay& clock);
