@@ -92,6 +92,9 @@ s1=$(switches)
 t1=$(cpu_ticks)
 n1=$(date +%s.%N)
 screen_text | grep -q "Total-points" || { echo "FAIL: the entry screen went away"; exit 1; }
+# Sleeping is no excuse for a stale clock: it shows the minute of now (UTC).
+clock_ok() { screen_text | sed -n 2p | grep -q "$(date -u +%H.%M)\$"; }
+clock_ok || { sleep 1; clock_ok; } || { echo "FAIL: the clock is not at $(date -u +%H.%M)"; screen_text | sed -n 2p; exit 1; }
 
 hz=$(getconf CLK_TCK)
 awk -v s=$((s1 - s0)) -v t=$((t1 - t0)) -v a="$n0" -v b="$n1" -v hz="$hz" \
