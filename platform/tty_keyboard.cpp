@@ -145,6 +145,8 @@ bool TtyKeyboard::WaitForKey(const WaitOptions& options) {
     if (KeyAvailable()) return true;
     if (options.modifiersSeen && HeldModifiers().value_or(0) != *options.modifiersSeen)
       return false;
+    // Asking took in what the terminal sent meanwhile: a key there must not wait out the sleep.
+    if (decoder_.HasKey()) continue;
     const int64_t now = clock_.Milliseconds();
     int64_t timeout = -1;
     const auto until = [&timeout](int64_t ms) {
