@@ -2,7 +2,8 @@
 # The logger in a terminal (tmux) whose window shrinks below 80 x 25 and
 # grows back while the entry screen waits for a key: the small window asks
 # to be enlarged, keys typed meanwhile do nothing, and the grown window shows
-# the whole page again, as it was, without a key. Ctrl+L then leaves it as it is.
+# the whole page again, as it was, without a key. Ctrl+L draws the page again
+# over whatever else wrote to the terminal.
 # Arguments: BINARY_DIR SOURCE_DIR. Exit 77 (skipped) without tmux or without
 # the programs and the DXCC database that the build makes.
 set -u
@@ -53,6 +54,17 @@ wait_for() {
   fail "the screen never showed /$1/"
 }
 resize() { tmux -S "$sock" resize-window -t resize -x "$1" -y "$2"; }
+# Waits up to 5 s for the page to be the one kept in before.txt.
+wait_for_page() {
+  local i
+  for i in $(seq 1 50); do
+    screen_text > "$work/now.txt"
+    if cmp -s "$work/before.txt" "$work/now.txt"; then return 0; fi
+    sleep 0.1
+  done
+  diff "$work/before.txt" "$work/now.txt"
+  fail "$1"
+}
 
 tmux -S "$sock" -f /dev/null new-session -d -x 80 -y 25 -s resize \
   "env MIRVAK='$home' TZ=UTC '$bin/mirvak'; echo \"mirvak ended: \$?\"; sleep 60"
@@ -76,17 +88,13 @@ keys -l "DL0GTH 59 59001 JO50VI"
 keys Enter
 sleep 0.5
 resize 80 25
-wait_for "Total-points"
-sleep 0.5
-screen_text > "$work/after.txt"
-diff "$work/before.txt" "$work/after.txt" > "$work/diff.txt" ||
-  { cat "$work/diff.txt"; fail "the page after the resize is not the page before it"; }
+wait_for_page "the page after the resize is not the page before it"
 
+# Something else writes over the terminal; Ctrl+L brings the page back.
+printf '\033[2J\033[HSCRIBBLE' > "$(tmux -S "$sock" display-message -p -t resize '#{pane_tty}')"
+wait_for "^SCRIBBLE"
 keys C-l
-sleep 0.5
-screen_text > "$work/redrawn.txt"
-diff "$work/before.txt" "$work/redrawn.txt" > "$work/diff.txt" ||
-  { cat "$work/diff.txt"; fail "Ctrl+L changed the page"; }
+wait_for_page "Ctrl+L did not bring the page back"
 
 keys F10
 wait_for "Leave the log of this band"
