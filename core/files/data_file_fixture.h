@@ -8,9 +8,10 @@
 #include <iterator>
 #include <string>
 
-#include "core/model/band_log.h"
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 #include "core/geography/dxcc_database.h"
+#include "core/model/band_log.h"
 #include "core/model/test_defaults.h"
 #include "platform/fake/fake_disk.h"
 #include "screen/screen_fixture.h"

@@ -1,15 +1,17 @@
 // Writing a band's data file: whole, or one stored QSO appended.
+#include "core/files/data_file_writer.h"
+
 #include <algorithm>
 
-#include "core/model/band_table.h"
-#include "core/files/data_file.h"
 #include "core/files/disk_space.h"
+#include "core/files/test_defaults_keys.h"
+#include "core/model/band_table.h"
 #include "core/model/field_text.h"
 #include "core/model/rst.h"
 #include "screen/files.h"
 #include "screen/message_box.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace core {
 namespace {
@@ -24,12 +26,6 @@ void KeyLine(std::string& out, std::string_view key, std::string_view value) {
   out += value;
   out += kEol;
 }
-
-void KeyLine(std::string& out, std::string_view key, int value) {
-  KeyLine(out, key, text::NumberText(value));
-}
-
-const char* YesNo(bool flag) { return flag ? "Yes" : "No"; }
 
 // Marks the QSOs of a 1-based multiplier list that lie within 1..n.
 template <typename List>
@@ -123,30 +119,8 @@ std::string DataFileText(const BandLog& log, const TestDefaults& d, int n) {
   out.reserve(1024 + static_cast<size_t>(n) * 72);
   out += "[Mirvak Data]";
   out += kEol;
-  KeyLine(out, "Version", 3);
-  KeyLine(out, "Comment", log.Comment);
-  KeyLine(out, "OwnCall", d.OwnCall);
-  KeyLine(out, "OwnWWL", d.OwnWWL);
-  KeyLine(out, "OwnOptionalExchange", d.OwnOptionalExchange);
-  KeyLine(out, "Band", std::string(1, log.Band));
-  KeyLine(out, "RSTUsed", d.RSTUsed);
-  KeyLine(out, "QSOUsed", d.QSOUsed);
-  KeyLine(out, "WWLUsed", d.WWLUsed);
-  KeyLine(out, "WWLType", std::string(1, d.WWLType));
-  KeyLine(out, "ShortToNormal", YesNo(d.ShortToNormal));
-  KeyLine(out, "OptionalExchangeType", d.OptionalExchangeType);
-  KeyLine(out, "InsertOptionalExchange", YesNo(d.InsertOptionalExchange));
-  KeyLine(out, "QSOPointsMultiplier", d.QSOPointsMultiplier);
-  KeyLine(out, "MinQSOPoints", d.MinQSOPoints);
-  KeyLine(out, "MaxQSOPoints", d.MaxQSOPoints);
-  KeyLine(out, "QSOCalcMethod", d.QSOCalcMethod);
-  KeyLine(out, "WWLBonus", d.WWLBonus);
-  KeyLine(out, "WWLMultiplier", d.WWLMultiplier);
-  KeyLine(out, "DXCCBonus", d.DXCCBonus);
-  KeyLine(out, "DXCCMultiplier", d.DXCCMultiplier);
-  KeyLine(out, "OptionalExchangeBonus", d.OptionalExchangeBonus);
-  KeyLine(out, "OptionalExchangeMultiplier", d.OptionalExchangeMultiplier);
-  KeyLine(out, "TotalCalcMethod", d.TotalCalcMethod);
+  out += DefaultsLines({.defaults = d, .comment = log.Comment.view(), .band = log.Band},
+                       DefaultsForm::kDataFile);
   out += kEol;
   out += "[Operators]";
   out += kEol;

@@ -6,10 +6,11 @@
 #include <iterator>
 #include <set>
 
-#include "core/model/band_table.h"
-#include "core/files/data_file.h"
+#include "core/files/data_file_writer.h"
 #include "core/files/disk_space.h"
+#include "core/files/test_defaults_keys.h"
 #include "core/files/text_lines.h"
+#include "core/model/band_table.h"
 #include "screen/files.h"
 #include "screen/message_box.h"
 #include "text/text_helpers.h"
@@ -20,17 +21,6 @@ namespace {
 constexpr size_t kLineLength = 255;
 constexpr uint16_t kFileErrorHelp = 9;
 
-const char* WwlTypeWord(char type) {
-  switch (type) {
-    case 'S':
-      return "Short";
-    case 'E':
-      return "Extended";
-    default:
-      return "Normal";
-  }
-}
-
 }  // namespace
 
 std::string TestDefaultsFileName(std::string_view homeDirectory, char band) {
@@ -39,36 +29,7 @@ std::string TestDefaultsFileName(std::string_view homeDirectory, char band) {
 }
 
 std::string TestDefaultsText(const TestDefaults& d) {
-  std::string out;
-  auto line = [&out](std::string_view key, std::string_view value) {
-    out += key;
-    out += '=';
-    out += value;
-    out += "\r\n";
-  };
-  auto number = [&line](std::string_view key, int value) { line(key, text::NumberText(value)); };
-  line("OwnCall", d.OwnCall);
-  line("OwnWWL", d.OwnWWL);
-  line("OwnOptionalExchange", d.OwnOptionalExchange);
-  number("RSTUsed", d.RSTUsed);
-  number("QSOUsed", d.QSOUsed);
-  number("WWLUsed", d.WWLUsed);
-  line("WWLType", WwlTypeWord(d.WWLType));
-  line("ShortToNormal", d.ShortToNormal ? "Yes" : "No");
-  line("OptionalExchangeType", d.OptionalExchangeType);
-  line("InsertOptionalExchange", d.InsertOptionalExchange ? "Yes" : "No");
-  number("QSOPointsMultiplier", d.QSOPointsMultiplier);
-  number("MinQSOPoints", d.MinQSOPoints);
-  number("MaxQSOPoints", d.MaxQSOPoints);
-  number("QSOCalcMethod", d.QSOCalcMethod);
-  number("WWLBonus", d.WWLBonus);
-  number("WWLMultiplier", d.WWLMultiplier);
-  number("DXCCBonus", d.DXCCBonus);
-  number("DXCCMultiplier", d.DXCCMultiplier);
-  number("OptionalExchangeBonus", d.OptionalExchangeBonus);
-  number("OptionalExchangeMultiplier", d.OptionalExchangeMultiplier);
-  number("TotalCalcMethod", d.TotalCalcMethod);
-  return out;
+  return DefaultsLines({.defaults = d, .comment = {}}, DefaultsForm::kDefFile);
 }
 
 void ReadTestDefaultsText(std::string_view bytes, TestDefaults& defaults) {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/model/band_table.h"
-#include "core/files/data_file.h"
+#include "core/files/data_file_writer.h"
 #include "core/model/exchange_kind.h"
 #include "core/geography/locator.h"
 #include "logger/entry/entry_hooks.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/model/band_table.h"
-#include "core/files/data_file.h"
+#include "core/files/data_file_writer.h"
 #include "core/model/recheck.h"
 #include "logger/entry/entry_loop_fixture.h"
 #include "logger/entry/entry_loop_parts.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/model/band_table.h"
-#include "core/files/data_file.h"
+#include "core/files/data_file_writer.h"
 #include "core/geography/derived_exchange.h"
 #include "core/model/qso_line.h"
 #include "core/model/recheck.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/model/band_log.h"
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
 #include "core/geography/derived_exchange.h"
 #include "core/model/recheck.h"
 #include "core/files/test_defaults_file.h"

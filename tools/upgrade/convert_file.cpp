@@ -5,6 +5,8 @@
 
 #include "core/model/exchange_kind.h"
 #include "core/files/text_lines.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 #include "tools/upgrade/old_data_file.h"
 
 namespace upgrade {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/model/band_table.h"
-#include "core/files/data_file.h"
+#include "core/files/contest_files.h"
 #include "core/geography/dxcc_database.h"
 #include "screen/files.h"
 #include "screen/screen.h"
