@@ -8,24 +8,15 @@ namespace {
 
 const char* SecondLine(DiskCheck kind, bool fileMissing) {
   switch (kind) {
-    case DiskCheck::kStartup:
-      return "to save more than 100 QSOs!";
-    case DiskCheck::kIniFile:
-      return "to save .INI file";
-    case DiskCheck::kDefFile:
-      return "to save .DEF file";
-    case DiskCheck::kSsiFile:
-      return "to save .SSI file";
-    case DiskCheck::kDataFile:
-      return "to save .DAT file";
-    case DiskCheck::kNxbFile:
-      return fileMissing ? "or file not found" : "to save .NXB file";
-    case DiskCheck::kFiles:
-      return "to save files";
-    case DiskCheck::kEdiFile:
-      return "to save .EDI file";
-    case DiskCheck::kBandSettings:
-      return "to save .BND file";
+    case DiskCheck::kStartup: return "to save more than 100 QSOs!";
+    case DiskCheck::kIniFile: return "to save .INI file";
+    case DiskCheck::kDefFile: return "to save .DEF file";
+    case DiskCheck::kSsiFile: return "to save .SSI file";
+    case DiskCheck::kDataFile: return "to save .DAT file";
+    case DiskCheck::kNxbFile: return fileMissing ? "or file not found" : "to save .NXB file";
+    case DiskCheck::kFiles: return "to save files";
+    case DiskCheck::kEdiFile: return "to save .EDI file";
+    case DiskCheck::kBandSettings: return "to save .BND file";
   }
   return "";
 }
@@ -35,26 +26,18 @@ const char* SecondLine(DiskCheck kind, bool fileMissing) {
 int64_t RequiredDiskSpace(DiskCheck kind, int qsoCount, const std::string& fileName) {
   const int64_t n = qsoCount;
   switch (kind) {
-    case DiskCheck::kStartup:
-      return 7000;
-    case DiskCheck::kIniFile:
-      return 2000;
-    case DiskCheck::kDefFile:
-      return 3000;
-    case DiskCheck::kSsiFile:
-      return 30000;
-    case DiskCheck::kDataFile:
-      return 70 * n;
+    case DiskCheck::kStartup: return 7000;
+    case DiskCheck::kIniFile: return 2000;
+    case DiskCheck::kDefFile: return 3000;
+    case DiskCheck::kSsiFile: return 30000;
+    case DiskCheck::kDataFile: return 70 * n;
     case DiskCheck::kNxbFile: {
       int64_t size = screen::FileSizeOf(fileName);
       return size < 0 ? -1 : size + 28 * n;
     }
-    case DiskCheck::kFiles:
-      return 300 * n + 5000;
-    case DiskCheck::kEdiFile:
-      return 70 * n + 3000;
-    case DiskCheck::kBandSettings:
-      return 100;
+    case DiskCheck::kFiles: return 300 * n + 5000;
+    case DiskCheck::kEdiFile: return 70 * n + 3000;
+    case DiskCheck::kBandSettings: return 100;
   }
   return -1;
 }

@@ -29,10 +29,10 @@ TEST_F(DiskSpaceTest, RequiredSpacePerKind) {
     int qsos;
     int64_t bytes;
   } cases[] = {
-      {DiskCheck::kStartup, 0, 7000},    {DiskCheck::kIniFile, 5, 2000},
-      {DiskCheck::kDefFile, 5, 3000},    {DiskCheck::kSsiFile, 5, 30000},
-      {DiskCheck::kDataFile, 100, 7000}, {DiskCheck::kFiles, 10, 8000},
-      {DiskCheck::kEdiFile, 10, 3700},   {DiskCheck::kBandSettings, 1999, 100},
+      {DiskCheck::kStartup, 0, 7000},     {DiskCheck::kIniFile, 5, 2000},
+      {DiskCheck::kDefFile, 5, 3000},     {DiskCheck::kSsiFile, 5, 30000},
+      {DiskCheck::kDataFile, 100, 7000},  {DiskCheck::kFiles, 10, 8000},
+      {DiskCheck::kEdiFile, 10, 3700},    {DiskCheck::kBandSettings, 1999, 100},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RequiredDiskSpace(c.kind, c.qsos, ""), c.bytes) << static_cast<int>(c.kind);
