@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #include "core/files/text_lines.h"
 #include "core/geography/dxcc_lookup.h"
@@ -167,11 +165,7 @@ void LoadBandLog(ContestFiles& files, const std::string& fileName, bool showProg
   const screen::WindowState before = screen::GetWindowState(s);
   if (showProgress) s.ClrScr();
 
-  std::string bytes;
-  {
-    std::ifstream file(fileName, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  }
+  const std::string bytes = files.disk.ReadWhole(fileName).value_or("");
   TextLines first(bytes, kLineLength);
   if (first.Next() != kDataHeader) {
     if (showProgress) {
@@ -189,9 +183,10 @@ void LoadBandLog(ContestFiles& files, const std::string& fileName, bool showProg
     }
     const ExchangeText& type = files.defaults.OptionalExchangeType;
     if (!type.empty()) {
-      files.log.ExchangeKind = DecideExchangeKind(files.homeDirectory, type);
+      files.log.ExchangeKind = DecideExchangeKind(files.disk, files.homeDirectory, type);
       if (files.log.ExchangeKind == kExchangeList) {
-        LoadExchangeList(files.homeDirectory, type, files.log.ExchangeList, files.log.ExchangeKind);
+        LoadExchangeList(files.disk, files.homeDirectory, type, files.log.ExchangeList,
+                         files.log.ExchangeKind);
       }
     }
   }

@@ -15,7 +15,6 @@ namespace core {
 namespace {
 
 using testing::Fixture;
-using testing::ReadFile;
 
 struct DataFileTest : testing::ContestFilesFixture {
   /// The fields of QSO `slot` of `a` and `b`, named where they differ.
@@ -355,7 +354,7 @@ TEST_F(DataFileTest, OnlyADataFileIsRead) {
 
 TEST_F(DataFileTest, LoadShowsProgressAndDecidesTheExchangeKind) {
   const auto name = home / "MV050704.DAT";
-  std::ofstream(name, std::ios::binary) << Fixture("MV050704.DAT");
+  disk.AddFile(name, Fixture("MV050704.DAT"));
   log.ExchangeKind = kExchangeFreeText;
   LoadBandLog(files, name.string(), true, false);
   EXPECT_FALSE(cancelled);
@@ -371,7 +370,7 @@ TEST_F(DataFileTest, LoadShowsProgressAndDecidesTheExchangeKind) {
 
 TEST_F(DataFileTest, LoadOfAFileInAnOlderFormat) {
   const auto name = home / "OLD.DAT";
-  std::ofstream(name, std::ios::binary) << "MVDAT;2;\r\n";
+  disk.AddFile(name, "MVDAT;2;\r\n");
   keyboard.PressChar(' ');  // only Esc closes the box
   keyboard.Esc();
   LoadBandLog(files, name.string(), true, false);
@@ -392,7 +391,7 @@ TEST_F(DataFileTest, LoadOfAFileInAnOlderFormat) {
 
 TEST_F(DataFileTest, LoadOfALogWithoutQsos) {
   const auto name = home / "EMPTY.DAT";
-  std::ofstream(name, std::ios::binary) << "[Mirvak Data]\r\nOwnCall=OZ1ABC\r\n[QSORecords]\r\n";
+  disk.AddFile(name, "[Mirvak Data]\r\nOwnCall=OZ1ABC\r\n[QSORecords]\r\n");
   LoadBandLog(files, name.string(), false, false);
   EXPECT_FALSE(cancelled);
   EXPECT_EQ(d.OwnCall, "OZ1ABC");
@@ -409,7 +408,7 @@ TEST_F(DataFileTest, ProgressBarGrowsWithTheQsosRead) {
   }
   const auto name = home / "BIG.DAT";
   const std::string text = DataFileText(log, d, 150);
-  std::ofstream(name, std::ios::binary) << text;
+  disk.AddFile(name, text);
   ClearBandLog(log);
   LoadBandLog(files, name.string(), true, false);
   ASSERT_EQ(log.QsoCount, 149);
@@ -427,7 +426,7 @@ TEST_F(DataFileTest, ProgressBarGrowsWithTheQsosRead) {
 
 TEST_F(DataFileTest, SaveToTheBandsStandardFile) {
   FillGoldenLog();
-  ASSERT_TRUE(EnsureBandDirectories(homeText, 'C', 20050704));
+  ASSERT_TRUE(EnsureBandDirectories(disk, homeText, 'C', 20050704));
   const std::string before = s.Dump();
   EXPECT_TRUE(SaveBandLog(files, 5, "C"));
   EXPECT_FALSE(cancelled);
@@ -454,7 +453,7 @@ TEST_F(DataFileTest, SaveOfNoQsosDoesNothing) {
 TEST_F(DataFileTest, SaveRefusedByTheDiskSpaceGuardWritesNothing) {
   FillGoldenLog();
   const auto name = home / "NAMED.DAT";
-  std::ofstream(name, std::ios::binary) << "old";
+  disk.AddFile(name, "old");
   disk.freeBytes = 70 * 5 - 1;
   keyboard.Esc();
   EXPECT_FALSE(SaveBandLog(files, 5, name.string()));
@@ -467,7 +466,7 @@ TEST_F(DataFileTest, SaveRefusedByTheDiskSpaceGuardWritesNothing) {
 TEST_F(DataFileTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   FillGoldenLog();
   const auto name = home / "NAMED.DAT";
-  std::ofstream(name, std::ios::binary) << "old";
+  disk.AddFile(name, "old");
   disk.failWrites = true;
   keyboard.Esc();
   const std::string before = s.Dump();

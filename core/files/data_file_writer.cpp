@@ -8,7 +8,6 @@
 #include "core/model/band_table.h"
 #include "core/model/field_text.h"
 #include "core/model/rst.h"
-#include "screen/files.h"
 #include "screen/message_box.h"
 #include "screen/window.h"
 #include "text/text_helpers.h"
@@ -184,7 +183,9 @@ bool AppendQso(ContestFiles& files, const std::string& fileName) {
   }
   // A file that is not there (its first save failed, or it was moved away)
   // would get a QSO line without a header: write the whole log instead.
-  if (!screen::FileExists(fileName)) return SaveBandLog(files, slot, fileName);
+  if (files.disk.KindOf(fileName) == platform::EntryKind::kMissing) {
+    return SaveBandLog(files, slot, fileName);
+  }
   const QsoRecord& q = files.log.Qso(slot);
   std::string line =
       DataFileQsoLine(q, files.defaults.QSOUsed == 1 ? slot : 0, false, false, false);

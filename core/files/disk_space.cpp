@@ -1,6 +1,5 @@
 #include "core/files/disk_space.h"
 
-#include "screen/files.h"
 #include "screen/message_box.h"
 
 namespace core {
@@ -23,7 +22,8 @@ const char* SecondLine(DiskCheck kind, bool fileMissing) {
 
 }  // namespace
 
-int64_t RequiredDiskSpace(DiskCheck kind, int qsoCount, const std::string& fileName) {
+int64_t RequiredDiskSpace(platform::Disk& disk, DiskCheck kind, int qsoCount,
+                          const std::string& fileName) {
   const int64_t n = qsoCount;
   switch (kind) {
     case DiskCheck::kStartup: return 7000;
@@ -32,7 +32,7 @@ int64_t RequiredDiskSpace(DiskCheck kind, int qsoCount, const std::string& fileN
     case DiskCheck::kSsiFile: return 30000;
     case DiskCheck::kDataFile: return 70 * n;
     case DiskCheck::kNxbFile: {
-      int64_t size = screen::FileSizeOf(fileName);
+      int64_t size = disk.SizeOf(fileName);
       return size < 0 ? -1 : size + 28 * n;
     }
     case DiskCheck::kFiles: return 300 * n + 5000;
@@ -45,7 +45,7 @@ int64_t RequiredDiskSpace(DiskCheck kind, int qsoCount, const std::string& fileN
 bool CheckDiskSpace(screen::Screen& s, platform::Disk& disk, DiskCheck kind, int qsoCount,
                     const std::string& fileName, bool& dialogCancelled) {
   dialogCancelled = false;
-  const int64_t required = RequiredDiskSpace(kind, qsoCount, fileName);
+  const int64_t required = RequiredDiskSpace(disk, kind, qsoCount, fileName);
   const int64_t available = disk.FreeBytes(".");
   if (required >= 0 && available >= 0 && available >= required) return true;
   screen::MessageBox(s, false, screen::kWarningScheme, "\x1b", s.texts.AlertTitle,

@@ -21,7 +21,8 @@ enum class DiskCheck {
 
 /// The free space the check of that kind needs for qsoCount QSOs; -1 when it
 /// cannot be met at all (kind 5 with a missing file).
-int64_t RequiredDiskSpace(DiskCheck kind, int qsoCount, const std::string& fileName);
+int64_t RequiredDiskSpace(platform::Disk& disk, DiskCheck kind, int qsoCount,
+                          const std::string& fileName);
 
 /// Checks that the current directory's disk has room for the write to come.
 /// Clears dialogCancelled; when there is too little room (or it cannot be

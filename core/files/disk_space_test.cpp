@@ -35,9 +35,9 @@ TEST_F(DiskSpaceTest, RequiredSpacePerKind) {
       {DiskCheck::kEdiFile, 10, 3700},    {DiskCheck::kBandSettings, 1999, 100},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RequiredDiskSpace(c.kind, c.qsos, ""), c.bytes) << static_cast<int>(c.kind);
+    EXPECT_EQ(RequiredDiskSpace(disk, c.kind, c.qsos, ""), c.bytes) << static_cast<int>(c.kind);
   }
-  EXPECT_EQ(RequiredDiskSpace(DiskCheck::kNxbFile, 10, "/no/such/file.NXB"), -1);
+  EXPECT_EQ(RequiredDiskSpace(disk, DiskCheck::kNxbFile, 10, "/no/such/file.NXB"), -1);
 }
 
 TEST_F(DiskSpaceTest, EnoughRoomClearsTheFlagAndShowsNothing) {

@@ -2,8 +2,6 @@
 // or per band.
 #include "core/files/test_defaults_file.h"
 
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "core/files/data_file_writer.h"
@@ -11,7 +9,6 @@
 #include "core/files/test_defaults_keys.h"
 #include "core/files/text_lines.h"
 #include "core/model/band_table.h"
-#include "screen/files.h"
 #include "screen/message_box.h"
 #include "text/text_helpers.h"
 
@@ -43,21 +40,17 @@ void ReadTestDefaultsText(std::string_view bytes, TestDefaults& defaults) {
   }
 }
 
-bool LoadTestDefaults(screen::Screen& s, std::string_view homeDirectory, char band,
-                      TestDefaults& defaults) {
+bool LoadTestDefaults(screen::Screen& s, platform::Disk& disk, std::string_view homeDirectory,
+                      char band, TestDefaults& defaults) {
   defaults = TestDefaults{};
-  const std::string name = TestDefaultsFileName(homeDirectory, band);
-  if (!screen::FileExists(name)) {
+  const std::optional<std::string> bytes =
+      disk.ReadWhole(TestDefaultsFileName(homeDirectory, band));
+  if (!bytes) {
     screen::MessageBox(s, true, screen::kWarningScheme, " ", "Warning message",
                        "Test defaults not loaded,", "changed to internal settings", kFileErrorHelp);
     return false;
   }
-  std::string bytes;
-  {
-    std::ifstream file(name, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  }
-  ReadTestDefaultsText(bytes, defaults);
+  ReadTestDefaultsText(*bytes, defaults);
   NormaliseTestDefaults(defaults);
   return true;
 }
@@ -76,9 +69,10 @@ bool SaveTestDefaults(screen::Screen& s, platform::Disk& disk, std::string_view 
     std::set<std::string> chosen;
     for (char b : setupBands) {
       if (!IsBandLetter(b)) continue;
-      EnsureBandDirectories(homeDirectory, b, 0);
+      EnsureBandDirectories(disk, homeDirectory, b, 0);
       std::string name = TestDefaultsFileName(homeDirectory, testDefaultsPerBand ? b : ' ');
-      if ((b == band || !screen::FileExists(name)) && chosen.insert(name).second) {
+      if ((b == band || disk.KindOf(name) == platform::EntryKind::kMissing) &&
+          chosen.insert(name).second) {
         names.push_back(std::move(name));
       }
     }

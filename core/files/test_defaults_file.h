@@ -23,8 +23,8 @@ void ReadTestDefaultsText(std::string_view bytes, TestDefaults& defaults);
 /// file) and normalises. A missing file shows the "Warning message" box
 /// (closed with SPACE) and leaves the internal setting. Gives true when a file
 /// was read.
-bool LoadTestDefaults(screen::Screen& s, std::string_view homeDirectory, char band,
-                      TestDefaults& defaults);
+bool LoadTestDefaults(screen::Screen& s, platform::Disk& disk, std::string_view homeDirectory,
+                      char band, TestDefaults& defaults);
 
 /// Saves the test defaults after the disk-space guard (a refusal gives false
 /// with dialogCancelled set). Nothing is written when setupBands is empty.

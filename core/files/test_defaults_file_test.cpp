@@ -8,7 +8,6 @@ namespace core {
 namespace {
 
 using testing::Fixture;
-using testing::ReadFile;
 
 struct TestDefaultsFileTest : testing::ContestFilesFixture {
   /// The defaults of the golden file MIRVAK.DEF.
@@ -36,8 +35,7 @@ struct TestDefaultsFileTest : testing::ContestFilesFixture {
   }
 
   void Write(const std::string& name, std::string_view text) {
-    std::filesystem::create_directories(std::filesystem::path(name).parent_path());
-    std::ofstream(name, std::ios::binary) << text;
+    disk.AddFile(name, std::string(text));
   }
 };
 
@@ -88,7 +86,7 @@ TEST_F(TestDefaultsFileTest, LoadReadsEveryLineInUpperCaseThenNormalises) {
     Write(TestDefaultsFileName(homeText, ' '), c.text);
     d.OwnCall = "SOMETHING";
     d.QSOCalcMethod = 11;
-    EXPECT_TRUE(LoadTestDefaults(s, homeText, ' ', d)) << c.what;
+    EXPECT_TRUE(LoadTestDefaults(s, disk, homeText, ' ', d)) << c.what;
     EXPECT_TRUE(c.check(d)) << c.what << ":\n" << TestDefaultsText(d);
   }
   EXPECT_TRUE(terminal.shots.empty());
@@ -96,7 +94,7 @@ TEST_F(TestDefaultsFileTest, LoadReadsEveryLineInUpperCaseThenNormalises) {
 
 TEST_F(TestDefaultsFileTest, LoadOfABandsFile) {
   Write(TestDefaultsFileName(homeText, 'E'), Fixture("MIRVAK.DEF"));
-  EXPECT_TRUE(LoadTestDefaults(s, homeText, 'E', d));
+  EXPECT_TRUE(LoadTestDefaults(s, disk, homeText, 'E', d));
   TestDefaults golden = GoldenDefaults();
   NormaliseTestDefaults(golden);
   EXPECT_EQ(TestDefaultsText(d), TestDefaultsText(golden));
@@ -107,7 +105,7 @@ TEST_F(TestDefaultsFileTest, MissingFileWarnsAndGivesTheInternalSetting) {
   d.OptionalExchangeType = "";
   keyboard.Esc();  // only SPACE closes the box
   keyboard.PressChar(' ');
-  EXPECT_FALSE(LoadTestDefaults(s, homeText, 'C', d));
+  EXPECT_FALSE(LoadTestDefaults(s, disk, homeText, 'C', d));
   EXPECT_EQ(keyboard.Pending(), 0u);
   EXPECT_TRUE(Shown("Warning message"));
   EXPECT_TRUE(Shown("Test defaults not loaded,"));
@@ -136,8 +134,8 @@ TEST_F(TestDefaultsFileTest, SaveOfABandRewritesItsFileAndFillsMissingOnes) {
   EXPECT_EQ(ReadFile(a), "OwnCall=OLD A\r\n");
   EXPECT_EQ(ReadFile(c), Fixture("MIRVAK.DEF"));
   EXPECT_EQ(ReadFile(e), Fixture("MIRVAK.DEF"));  // its band directory was made
-  EXPECT_FALSE(std::filesystem::exists(home / "MIRVAK.DEF"));
-  EXPECT_FALSE(std::filesystem::exists(TestDefaultsFileName(homeText, 'B')));
+  EXPECT_FALSE(Exists(home / "MIRVAK.DEF"));
+  EXPECT_FALSE(Exists(TestDefaultsFileName(homeText, 'B')));
 }
 
 TEST_F(TestDefaultsFileTest, SaveOfABandWithoutPerBandFilesWritesTheGeneralFile) {
@@ -149,7 +147,7 @@ TEST_F(TestDefaultsFileTest, SaveOfABandWithoutPerBandFilesWritesTheGeneralFile)
   EXPECT_TRUE(SaveTestDefaults(s, disk, homeText, 'C', d, "ACE", false, cancelled));
   EXPECT_EQ(ReadFile(home / "MIRVAK.DEF"), Fixture("MIRVAK.DEF"));
   EXPECT_EQ(disk.wholeWrites, 1);
-  EXPECT_FALSE(std::filesystem::exists(TestDefaultsFileName(homeText, 'C')));
+  EXPECT_FALSE(Exists(TestDefaultsFileName(homeText, 'C')));
 }
 
 TEST_F(TestDefaultsFileTest, SaveWritesNothingWithoutBandsOrRoom) {
@@ -169,7 +167,7 @@ TEST_F(TestDefaultsFileTest, SaveWritesNothingWithoutBandsOrRoom) {
   EXPECT_FALSE(SaveTestDefaults(s, disk, homeText, ' ', d, "ACE", false, cancelled));
   EXPECT_TRUE(cancelled);
   EXPECT_TRUE(Shown("Error writing to disk"));
-  EXPECT_FALSE(std::filesystem::exists(home / "MIRVAK.DEF"));
+  EXPECT_FALSE(Exists(home / "MIRVAK.DEF"));
 }
 
 }  // namespace
