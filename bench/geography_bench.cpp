@@ -11,6 +11,7 @@
 #include "core/geography/locator.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_speaker.h"
+#include "platform/posix_disk.h"
 
 namespace {
 
@@ -64,7 +65,8 @@ BENCHMARK(BM_DistanceAndBearingFullLog);
 
 void BM_LookupCallsignFullLog(benchmark::State& state) {
   auto db = std::make_unique<core::DxccDatabase>();
-  core::LoadDxccDatabase(kDatabase, *db);
+  platform::PosixDisk disk;
+  core::LoadDxccDatabase(disk, kDatabase, *db);
   if (db->PrefixCount == 0) {
     state.SkipWithError("no DATABASE/MIRVAK.DXC in the build");
     return;
@@ -78,9 +80,10 @@ void BM_LookupCallsignFullLog(benchmark::State& state) {
 BENCHMARK(BM_LookupCallsignFullLog);
 
 void BM_LoadDxccDatabase(benchmark::State& state) {
+  platform::PosixDisk disk;
   auto db = std::make_unique<core::DxccDatabase>();
   for (auto _ : state) {
-    core::LoadDxccDatabase(kDatabase, *db);
+    core::LoadDxccDatabase(disk, kDatabase, *db);
     benchmark::DoNotOptimize(db->PrefixCount);
   }
 }

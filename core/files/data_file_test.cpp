@@ -478,11 +478,34 @@ TEST_F(DataFileTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(s.Dump(), before);
   EXPECT_EQ(ReadFile(name), "old");
 
-  // A save into a contest directory that is not there fails the same way.
+  // A save whose contest directory cannot be made fails the same way.
   disk.failWrites = false;
+  disk.failMakeDirectories = true;
   keyboard.Esc();
   EXPECT_FALSE(SaveBandLog(files, 5, "C"));
   EXPECT_TRUE(cancelled);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+}
+
+// Every save makes the directories it needs, so that a failure to make them
+// once (a full disk, since freed) does not keep every later save failing.
+TEST_F(DataFileTest, EverySaveMakesItsDirectories) {
+  FillGoldenLog();
+  const std::string standard = homeText + "/MV_C_144/MV050704/MV050704.DAT";
+  disk.failMakeDirectories = true;
+  keyboard.Esc();
+  EXPECT_FALSE(SaveBandLog(files, 5, "C"));
+  EXPECT_FALSE(Exists(homeText + "/MV_C_144"));
+
+  disk.failMakeDirectories = false;
+  EXPECT_TRUE(SaveBandLog(files, 5, "C"));
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(ReadFile(standard), Fixture("MV050704.DAT"));
+
+  // A named file whose directory went away meanwhile.
+  const std::string named = homeText + "/MV_E_432/MV050704/MV050704.DAT";
+  EXPECT_TRUE(SaveBandLog(files, 5, named));
+  EXPECT_EQ(ReadFile(named), Fixture("MV050704.DAT"));
 }
 
 // Appending the QSO just stored.

@@ -154,17 +154,24 @@ bool SaveBandLog(ContestFiles& files, int n, std::string_view fileOrBand) {
   if (!CheckDiskSpace(s, files.disk, DiskCheck::kDataFile, n, "", files.dialogCancelled)) {
     return false;
   }
+  // Every save makes the directories it needs: one whose making failed
+  // before (a full disk since freed) must not keep the log unsaved.
   platform::WriteResult written;
   if (fileOrBand.size() == 1) {
-    const std::string name =
-        ContestFileName(files.homeDirectory, fileOrBand[0], files.log.Qso(1).Date, "DAT");
+    const int32_t date = files.log.Qso(1).Date;
+    EnsureBandDirectories(files.disk, files.homeDirectory, fileOrBand[0], date);
+    const std::string name = ContestFileName(files.homeDirectory, fileOrBand[0], date, "DAT");
     screen::ScreenCopy copy = screen::SaveScreen(s);
     screen::StatusBox(s, "Saving QSO data");
     s.Refresh();
     written = WriteBandLog(files.disk, files.log, files.defaults, n, name);
     screen::RestoreScreen(s, copy);
   } else {
-    written = WriteBandLog(files.disk, files.log, files.defaults, n, std::string(fileOrBand));
+    const std::string name(fileOrBand);
+    if (const size_t slash = name.rfind('/'); slash != std::string::npos && slash > 0) {
+      files.disk.MakeDirectories(name.substr(0, slash));
+    }
+    written = WriteBandLog(files.disk, files.log, files.defaults, n, name);
   }
   if (!written.ok) {
     ShowWriteError(s, kDatLine);

@@ -148,10 +148,10 @@ void StartLoop(LoggerState& s) {
     s.log.OwnPosition = core::WwlToPosition(s.defaults.OwnWWL);
     if (!s.defaults.OptionalExchangeType.empty()) {
       s.log.ExchangeKind =
-          core::DecideExchangeKind(s.HomeDirectory, s.defaults.OptionalExchangeType);
+          core::DecideExchangeKind(s.disk, s.HomeDirectory, s.defaults.OptionalExchangeType);
       if (s.log.ExchangeKind == core::kExchangeList) {
-        core::LoadExchangeList(s.HomeDirectory, s.defaults.OptionalExchangeType, s.log.ExchangeList,
-                               s.log.ExchangeKind);
+        core::LoadExchangeList(s.disk, s.HomeDirectory, s.defaults.OptionalExchangeType,
+                               s.log.ExchangeList, s.log.ExchangeKind);
       }
     }
   } else {
@@ -186,7 +186,7 @@ void EndLoop(LoggerState& s, bool atLimit) {
     core::ContestFiles files{s.screen,   s.disk, s.HomeDirectory,  s.log,
                              s.defaults, s.dxcc, s.DialogCancelled};
     const int n = s.log.QsoCount - 1;
-    core::EnsureBandDirectories(s.HomeDirectory, s.log.Band, n > 0 ? s.log.Qso(1).Date : 0);
+    core::EnsureBandDirectories(s.disk, s.HomeDirectory, s.log.Band, n > 0 ? s.log.Qso(1).Date : 0);
     if (core::SaveBandLog(files, n, std::string(1, s.log.Band))) {
       s.entry.Unsaved = false;
       s.entry.DataFileBehind = false;

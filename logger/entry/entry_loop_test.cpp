@@ -275,7 +275,7 @@ TEST_F(EntryLoopTest, QsoNumber1999EndsTheLoopWithTheLimitWarningAndSavesTheLog)
     q.SetStatus('I');
   }
   s.log.QsoCount = 1998;
-  ASSERT_TRUE(core::EnsureBandDirectories(w.home.Path(), 'C', 20240504));
+  ASSERT_TRUE(core::EnsureBandDirectories(w.disk, w.home.Path(), 'C', 20240504));
   ASSERT_TRUE(core::WriteBandLog(w.disk, s.log, s.defaults, 1998, w.DataFile()).ok);
 
   w.Line("SP6KBL 59 59002 JO81DF");
@@ -483,7 +483,7 @@ TEST_F(EntryLoopTest, ADuplicateOfAnIncompleteQsoIsTheOneThatCounts) {
   first.RstSent = 590;
   first.RstReceived = 590;
   s.log.QsoCount = 1;
-  ASSERT_TRUE(core::EnsureBandDirectories(w.home.Path(), 'C', 20240504));
+  ASSERT_TRUE(core::EnsureBandDirectories(w.disk, w.home.Path(), 'C', 20240504));
   ASSERT_TRUE(core::WriteBandLog(w.disk, s.log, s.defaults, 1, w.DataFile()).ok);
 
   w.Line("DL0GTH 59 59002 JO50VJ");

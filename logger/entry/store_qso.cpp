@@ -88,7 +88,7 @@ void SaveStoredQso(LoggerState& s) {
       if (s.setupComponent != nullptr) s.setupComponent->MultibandKeep();
     }
     s.entry.DataFileName = core::ContestFileName(s.HomeDirectory, band, firstDate, "DAT");
-    core::EnsureBandDirectories(s.HomeDirectory, band, firstDate);
+    core::EnsureBandDirectories(s.disk, s.HomeDirectory, band, firstDate);
     written = core::SaveBandLog(files, 1, std::string(1, band));
   } else if (s.entry.DataFileBehind) {
     written = core::SaveBandLog(files, stored, std::string(1, band));

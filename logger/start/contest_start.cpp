@@ -49,7 +49,7 @@ void StartFromScratch(LoggerState& state, SetupComponent& setup) {
   BandMenu(state.screen, state.setup.SetupBands, state.log.Band, state.DialogCancelled);
   if (state.DialogCancelled) return;
 
-  core::LoadTestDefaults(state.screen, state.HomeDirectory,
+  core::LoadTestDefaults(state.screen, state.disk, state.HomeDirectory,
                          state.setup.TestDefaultsPerBand ? state.log.Band : ' ', state.defaults);
   // Where the test defaults would be edited now (EditTestDefaultsAtStart, or
   // no own call), the start goes on with them as loaded: there is no editor
@@ -76,8 +76,8 @@ void ContinueOnOldData(LoggerState& state, SetupComponent& setup) {
   char startBand = state.setup.StartBand;
   if (!bands.empty() && bands.find(startBand) == std::string::npos) startBand = bands[0];
   std::string path = "*.DAT";
-  SelectContestFile(state.screen, state.HomeDirectory, startBand, bands, state.log.Band, path,
-                    state.DialogCancelled);
+  SelectContestFile(state.screen, state.disk, state.HomeDirectory, startBand, bands, state.log.Band,
+                    path, state.DialogCancelled);
   if (state.DialogCancelled) return;
 
   ClearContest(state);

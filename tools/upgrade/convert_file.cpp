@@ -40,9 +40,9 @@ void ResetBandLog(core::ContestFiles& files, char band) {
 void DecideOldExchange(core::ContestFiles& files) {
   const std::string_view type = files.defaults.OptionalExchangeType;
   if (type.empty()) return;
-  files.log.ExchangeKind = core::DecideExchangeKind(files.homeDirectory, type);
+  files.log.ExchangeKind = core::DecideExchangeKind(files.disk, files.homeDirectory, type);
   if (files.log.ExchangeKind == core::kExchangeList) {
-    core::LoadExchangeList(files.homeDirectory, type, files.log.ExchangeList,
+    core::LoadExchangeList(files.disk, files.homeDirectory, type, files.log.ExchangeList,
                            files.log.ExchangeKind);
   }
 }

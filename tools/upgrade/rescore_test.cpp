@@ -9,6 +9,7 @@
 #include "core/model/rst.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_speaker.h"
+#include "platform/posix_disk.h"
 
 namespace upgrade {
 namespace {
@@ -43,7 +44,8 @@ class RescoreTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dxcc = new core::DxccDatabase;
-    core::LoadDxccDatabase(MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC", *dxcc);
+    platform::PosixDisk disk;
+    core::LoadDxccDatabase(disk, MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC", *dxcc);
   }
   static void TearDownTestSuite() {
     delete dxcc;
