@@ -10,6 +10,7 @@
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
 #include "core/model/band_table.h"
+#include "core/model/recheck.h"
 
 namespace core {
 namespace {
@@ -531,6 +532,89 @@ TEST_F(DataFileTest, AppendAddsOneLineWithTheSlotAsSerial) {
   d.QSOUsed = 2;
   EXPECT_TRUE(AppendQso(files, name.string()));
   EXPECT_TRUE(ReadFile(name).ends_with("20050704;1500;OZ9ZZ/R;0;;;;;;;0;0;0;0;;;;X;I;9\r\n"));
+}
+
+// A file whose last line lost its line end (cut by an editor or another
+// program): the appended QSO must not join that line.
+TEST_F(DataFileTest, AppendAfterALastLineWithoutItsLineEnd) {
+  FillGoldenLog();
+  const std::string name = homeText + "/MV050704.DAT";
+  ASSERT_TRUE(SaveBandLog(files, 2, name));
+  std::string text = ReadFile(name);
+  ASSERT_TRUE(text.ends_with("\r\n"));
+  text.resize(text.size() - 2);
+  disk.AddFile(name, text);
+  log.QsoCount = 5;  // QSO 4 just stored
+  EXPECT_TRUE(AppendQso(files, name));
+
+  BandLog loaded;
+  TestDefaults loadedDefaults;
+  ASSERT_TRUE(ParseBandLog(ReadFile(name), loaded, loadedDefaults, dxcc));
+  ASSERT_EQ(loaded.QsoCount, 3);
+  EXPECT_EQ(loaded.Qso(2).Wwl, "IO91AB");
+  EXPECT_EQ(loaded.Qso(2).OperatorIndex(), 1);
+  EXPECT_EQ(DataFileQsoLine(loaded.Qso(2), 0, false, false, false),
+            DataFileQsoLine(log.Qso(2), 0, false, false, false));
+  EXPECT_EQ(DataFileQsoLine(loaded.Qso(3), 0, false, false, false),
+            DataFileQsoLine(log.Qso(4), 0, false, false, false));
+}
+
+// The whole life of a band log on the in-memory disk: the first QSO writes the
+// file, the next ones are appended, and the log read back and re-checked is
+// the log that was logged.
+TEST_F(DataFileTest, SaveAppendReloadAndRecheckInMemory) {
+  log.Band = 'C';
+  d.OwnWWL = "JO55WM";
+  d.QSOUsed = 1;
+  d.WWLMultiplier = 1;
+  NormaliseTestDefaults(d);
+  Qso(1, 1412, "DL1ABC", 2, 599, 579, 1, "", "JO31AB", false, 512, 210, 512, ' ', 'V', 0);
+  Qso(2, 1415, "G4XYZ", 1, 590, 570, 2, "", "IO91AB", false, 900, 250, 900, ' ', 'V', 1);
+  Qso(3, 1420, "OZ2XY", 1, 590, 590, 3, "", "JO55WM", false, 1, 0, 1, 'Q', 'V', 0);
+  Qso(4, 1431, "DL1ABC", 2, 599, 599, 4, "", "JO31AB", false, 512, 210, 512, ' ', 'V', 1);
+  for (int i = 1; i <= 4; ++i) {
+    const CallsignLookup found = LookupCallsign(dxcc, log.Qso(i).Callsign);
+    log.Qso(i).Dxcc = found.Dxcc;
+    log.Qso(i).RawCallSpan = found.RawCallSpan;
+  }
+  const std::string name = ContestFileName(homeText, 'C', 20050704, "DAT");
+  log.QsoCount = 2;
+  ASSERT_TRUE(SaveBandLog(files, 1, "C"));  // QSO 1: the whole file, directories made
+  for (int stored = 2; stored <= 4; ++stored) {
+    log.QsoCount = static_cast<uint16_t>(stored + 1);
+    ASSERT_TRUE(AppendQso(files, name)) << stored;
+  }
+  EXPECT_EQ(disk.wholeWrites, 1);
+  EXPECT_EQ(disk.appends, 3);
+  RecheckBandLog(log, d, dxcc, 4);
+
+  BandLog loaded;
+  TestDefaults loadedDefaults;
+  bool loadCancelled = false;
+  ContestFiles again{s, disk, homeText, loaded, loadedDefaults, dxcc, loadCancelled};
+  loaded.Band = 'C';  // the band is the caller's, as a contest start sets it
+  LoadBandLog(again, name, false, true);
+  EXPECT_FALSE(loadCancelled);
+  ASSERT_EQ(loaded.QsoCount, 4);
+  RecheckBandLog(loaded, loadedDefaults, dxcc, 4);
+
+  EXPECT_EQ(TestDefaultsText(loadedDefaults), TestDefaultsText(d));
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(DataFileQsoLine(loaded.Qso(i), i, false, false, false),
+              DataFileQsoLine(log.Qso(i), i, false, false, false))
+        << i;
+    EXPECT_EQ(loaded.Qso(i).Dxcc, log.Qso(i).Dxcc) << i;
+  }
+  EXPECT_EQ(loaded.Qso(4).Status(), 'D');  // DL1ABC again
+  EXPECT_EQ(loaded.SquareCount, 3);
+  EXPECT_EQ(loaded.DxccCount, 3);
+  EXPECT_EQ(loaded.NewSquareQsos, log.NewSquareQsos);
+  EXPECT_EQ(loaded.NewDxccQsos, log.NewDxccQsos);
+  // The rewrite of the re-checked log is the file of the same log, byte for byte.
+  EXPECT_EQ(DataFileText(loaded, loadedDefaults, 4), DataFileText(log, d, 4));
+  // Nothing but the band and contest directories and the data file was made.
+  EXPECT_EQ(disk.Names(), (std::vector<std::string>{"/home", homeText, homeText + "/MV_C_144",
+                                                    homeText + "/MV_C_144/MV050704", name}));
 }
 
 TEST_F(DataFileTest, FailedAppendIsReportedAndLeavesTheFile) {
