@@ -162,7 +162,7 @@ TEST(CrashTest, PlantedLinksAreNeverFollowedByAKilledWriter) {
   std::mt19937 random(20050705);
   std::uniform_int_distribution<int> killAfterUs(0, 150000);
 
-  int lastReported = 0, storesSeen = 0, linksMet = 0;
+  int lastReported = 0, storesSeen = 0, roundsWithAFile = 0;
   for (int round = 0; round < kRounds; ++round) {
     for (int k = 0; k < kTries; k += 2) {
       fs::create_symlink(k % 4 == 0 ? victim : absent,
@@ -221,7 +221,7 @@ TEST(CrashTest, PlantedLinksAreNeverFollowedByAKilledWriter) {
     ASSERT_GE(log.QsoCount, lastReported) << "round " << round << ": a stored QSO is missing";
     ASSERT_LE(log.QsoCount, lastReported + 1) << "round " << round;
     lastReported = log.QsoCount;
-    linksMet += lastReported > 0 ? 1 : 0;
+    roundsWithAFile += lastReported > 0 ? 1 : 0;
     // What the killed writer may have left: its temporary files, never a link.
     for (const auto& entry : fs::directory_iterator(home)) {
       if (entry.path().string() == fileName || entry.path().string() == fileName + ".tmp~")
@@ -232,7 +232,7 @@ TEST(CrashTest, PlantedLinksAreNeverFollowedByAKilledWriter) {
   }
   fs::remove_all(base);
   EXPECT_GT(storesSeen, kRounds);  // the kills fell among many stores
-  EXPECT_GT(linksMet, 0);
+  EXPECT_GT(roundsWithAFile, 0);
   RecordProperty("stores", storesSeen);
 }
 
