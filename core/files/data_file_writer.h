@@ -40,7 +40,8 @@ platform::WriteResult WriteBandLog(platform::Disk& disk, const BandLog& log,
 /// Saves QSOs 1..n: nothing to do for n = 0 (gives true). Otherwise the
 /// disk-space guard, then the write: a one-character fileOrBand names the
 /// band, and the log goes to its standard file (named after the date of QSO
-/// 1) under a "Saving QSO data" box; any longer text is the file name. Gives
+/// 1) under a "Saving QSO data" box; any longer text is the file name. The
+/// directories the file goes into are made first, at every save. Gives
 /// true when the file was written; on a refusal or a failed write (reported in
 /// a message box) it gives false with dialogCancelled set, and the log is
 /// unsaved.
