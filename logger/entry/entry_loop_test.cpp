@@ -185,6 +185,39 @@ TEST_F(EntryLoopTest, AFailedAppendLeavesTheLogUnsavedAndTheNextQsoWritesTheWhol
   EXPECT_EQ(Field(qsos[2], 3), "OE3KLU");
 }
 
+// Directories that could not be made for the first QSO (a full disk, since
+// freed) are made by the next save: the log does not stay unsaved until the
+// band is left.
+TEST_F(EntryLoopTest, AFailedFirstSaveMakesItsDirectoriesAtTheNextSave) {
+  struct FailFirst : testing::RecordingSetup {
+    explicit FailFirst(EntryWorld& world) : w(world) {}
+    void EntrySwitch(uint8_t value) override {
+      if (value != 2) return;
+      // Called after each store's save: the disk is fine again after the first.
+      ++stores;
+      w.disk.failMakeDirectories = false;
+      if (stores == 2) afterSecond = QsoLines(w.DataFile());
+    }
+    EntryWorld& w;
+    int stores = 0;
+    std::vector<std::string> afterSecond;
+  } setup(w);
+  s.setupComponent = &setup;
+  w.disk.failMakeDirectories = true;
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.keyboard.Esc();  // closes the write error's message box
+  w.Line("SP6KBL 59 59002 JO81DF");
+  w.Line("OE3KLU 59 59003 JN88EF");
+  w.Leave();
+  RunEntryLoop(s);
+
+  ASSERT_EQ(Logged(), 3);
+  ASSERT_EQ(setup.afterSecond.size(), 2u);
+  EXPECT_EQ(Field(setup.afterSecond[0], 3), "DL0GTH");
+  EXPECT_EQ(Field(setup.afterSecond[1], 3), "SP6KBL");
+  EXPECT_EQ(QsoLines(w.DataFile()).size(), 3u);
+}
+
 TEST_F(EntryLoopTest, KeyerSpeedStaysWithin20And200) {
   struct Case {
     int start;
