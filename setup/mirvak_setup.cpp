@@ -14,8 +14,6 @@ std::string MirvakSetup::IniPath() const {
 }
 
 void MirvakSetup::StartupStep1(uint8_t& setupByte) {
-  // Until the user says otherwise, the clock runs on the system's own zone.
-  config_.values.UtcOffsetMinutes = state_.screen.clock.UtcOffsetMinutes();
   if (const std::optional<std::string> text = state_.disk.ReadWhole(IniPath())) {
     ApplySetupText(*text, config_);
   }

@@ -7,8 +7,6 @@
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
 #include "core/model/rst.h"
-#include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_speaker.h"
 #include "platform/posix_disk.h"
 
 namespace upgrade {
@@ -82,7 +80,7 @@ class RescoreTest : public ::testing::Test {
   }
 
   void Rescore(bool oldFormat) {
-    const RescoreContext context{*dxcc, factors, speaker, clock};
+    const RescoreContext context{*dxcc, factors};
     RescoreQsos(*log, defaults, context, oldFormat);
   }
 
@@ -90,8 +88,6 @@ class RescoreTest : public ::testing::Test {
   std::unique_ptr<core::BandLog> log = std::make_unique<core::BandLog>();
   core::TestDefaults defaults;
   core::ScoringFactors factors;
-  platform::fake::FakeSpeaker speaker;
-  platform::fake::FakeClock clock;
 };
 core::DxccDatabase* RescoreTest::dxcc = nullptr;
 
@@ -126,9 +122,6 @@ TEST_F(RescoreTest, OldLogGetsDistancesPointsModesAndStatuses) {
     EXPECT_FALSE(q.WwlConverted());
     EXPECT_EQ(q.OperatorIndex(), 0);
   }
-  // Nothing sounds, however far a station is.
-  EXPECT_TRUE(speaker.events.empty());
-  EXPECT_EQ(clock.slept, 0);
 }
 
 TEST_F(RescoreTest, CurrentLogKeepsModeOperatorAndMarks) {
