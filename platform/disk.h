@@ -11,6 +11,9 @@ namespace platform {
 struct WriteResult {
   bool ok = true;
   std::string error;
+  /// The write was refused because a symbolic link, or something that is not
+  /// a regular file, stands at the name.
+  bool refused = false;
 };
 
 /// What a name in the file system is. Anything that is neither a regular file

@@ -170,9 +170,10 @@ WriteResult PosixDisk::WriteWhole(const std::string& path, std::string_view byte
   bool keepMode = false;
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0) {
-    if (S_ISLNK(st.st_mode)) return {false, "refusing to write through the symbolic link " + path};
+    if (S_ISLNK(st.st_mode))
+      return {false, "refusing to write through the symbolic link " + path, true};
     if (!S_ISREG(st.st_mode))
-      return {false, "refusing to write over " + path + ": not a regular file"};
+      return {false, "refusing to write over " + path + ": not a regular file", true};
     mode = st.st_mode & 07777;
     keepMode = true;
   } else if (errno != ENOENT) {
@@ -217,7 +218,8 @@ WriteResult PosixDisk::Append(const std::string& path, std::string_view bytes) {
   int fd =
       ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
-    if (errno == ELOOP) return {false, "refusing to append through the symbolic link " + path};
+    if (errno == ELOOP)
+      return {false, "refusing to append through the symbolic link " + path, true};
     return {false, ErrorText("cannot open", path)};
   }
   struct stat st {};
@@ -228,7 +230,7 @@ WriteResult PosixDisk::Append(const std::string& path, std::string_view bytes) {
   }
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return {false, "refusing to append to " + path + ": not a regular file"};
+    return {false, "refusing to append to " + path + ": not a regular file", true};
   }
   const off_t oldLength = st.st_size;
   std::string text;

@@ -73,8 +73,10 @@ bool SaveBandSettings(screen::Screen& s, platform::Disk& disk, std::string_view 
                       char band, const BandSettings& settings, bool& dialogCancelled) {
   if (!CheckDiskSpace(s, disk, DiskCheck::kBandSettings, 0, "", dialogCancelled)) return false;
   EnsureBandDirectories(disk, homeDirectory, band, 0);
-  if (!disk.WriteWhole(BandSettingsFileName(homeDirectory, band), BandSettingsText(settings)).ok) {
-    ShowWriteError(s, "to save .BND file");
+  const platform::WriteResult written =
+      disk.WriteWhole(BandSettingsFileName(homeDirectory, band), BandSettingsText(settings));
+  if (!written.ok) {
+    ShowWriteError(s, "to save .BND file", written);
     dialogCancelled = true;
     return false;
   }

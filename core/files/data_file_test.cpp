@@ -509,6 +509,24 @@ TEST_F(DataFileTest, EverySaveMakesItsDirectories) {
   EXPECT_EQ(ReadFile(named), Fixture("MV050704.DAT"));
 }
 
+// A link planted at the data file's name is refused, and the message says so.
+TEST_F(DataFileTest, ALinkAtTheDataFileIsRefusedWithItsOwnMessage) {
+  FillGoldenLog();
+  const std::string name = homeText + "/MV050704.DAT";
+  disk.AddFile("/etc/passwd", "root:x:0:0");
+  disk.AddSymlink(name, "/etc/passwd");
+  keyboard.Esc();
+  EXPECT_FALSE(SaveBandLog(files, 5, name));
+  EXPECT_TRUE(Shown("Link or special file refused"));
+  EXPECT_FALSE(Shown("Error writing to disk"));
+  log.QsoCount = 6;
+  keyboard.Esc();
+  EXPECT_FALSE(AppendQso(files, name));
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+  EXPECT_EQ(ReadFile("/etc/passwd"), "root:x:0:0");
+}
+
 // Appending the QSO just stored.
 
 TEST_F(DataFileTest, AppendAddsOneLineWithTheSlotAsSerial) {

@@ -38,9 +38,11 @@ void MarkListed(const List& list, int count, int n, std::vector<bool>& marks) {
 
 }  // namespace
 
-void ShowWriteError(screen::Screen& s, std::string_view secondLine) {
+void ShowWriteError(screen::Screen& s, std::string_view secondLine,
+                    const platform::WriteResult& result) {
   screen::MessageBox(s, true, screen::kWarningScheme, "\x1b", s.texts.AlertTitle,
-                     "Error writing to disk", secondLine, kFileErrorHelp);
+                     result.refused ? "Link or special file refused" : "Error writing to disk",
+                     secondLine, kFileErrorHelp);
 }
 
 NewMultiplierMarks MarkNewMultipliers(const BandLog& log, const TestDefaults& defaults, int n) {
@@ -174,7 +176,7 @@ bool SaveBandLog(ContestFiles& files, int n, std::string_view fileOrBand) {
     written = WriteBandLog(files.disk, files.log, files.defaults, n, name);
   }
   if (!written.ok) {
-    ShowWriteError(s, kDatLine);
+    ShowWriteError(s, kDatLine, written);
     files.dialogCancelled = true;
     return false;
   }
@@ -196,8 +198,8 @@ bool AppendQso(ContestFiles& files, const std::string& fileName) {
   line += kEol;
   // The append needs room for its line, not for the whole file again.
   if (!CheckAppendSpace(s, files.disk, line.size(), files.dialogCancelled)) return false;
-  if (!files.disk.Append(fileName, line).ok) {
-    ShowWriteError(s, kDatLine);
+  if (const platform::WriteResult appended = files.disk.Append(fileName, line); !appended.ok) {
+    ShowWriteError(s, kDatLine, appended);
     files.dialogCancelled = true;
     return false;
   }

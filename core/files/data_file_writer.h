@@ -58,8 +58,11 @@ bool SaveBandLog(ContestFiles& files, int n, std::string_view fileOrBand);
 /// miss the QSO whose write failed.
 bool AppendQso(ContestFiles& files, const std::string& fileName);
 
-/// The message box of a failed write: "Error writing to disk" and the given
-/// second line (such as "to save .DAT file"), closed with ESC.
-void ShowWriteError(screen::Screen& s, std::string_view secondLine);
+/// The message box of a failed write, closed with ESC: "Error writing to
+/// disk", or "Link or special file refused" when a symbolic link or a name
+/// that is not a regular file stood in the way, and the given second line
+/// (such as "to save .DAT file").
+void ShowWriteError(screen::Screen& s, std::string_view secondLine,
+                    const platform::WriteResult& result = {});
 
 }  // namespace core

@@ -134,8 +134,8 @@ bool SaveTestDefaults(screen::Screen& s, platform::Disk& disk, std::string_view 
   }
   const std::string text = TestDefaultsText(defaults);
   for (const std::string& name : names) {
-    if (!disk.WriteWhole(name, text).ok) {
-      ShowWriteError(s, "to save .DEF file");
+    if (const platform::WriteResult written = disk.WriteWhole(name, text); !written.ok) {
+      ShowWriteError(s, "to save .DEF file", written);
       dialogCancelled = true;
       return false;
     }

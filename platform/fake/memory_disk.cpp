@@ -195,10 +195,10 @@ WriteResult MemoryDisk::WriteWhole(const std::string& path, std::string_view byt
   int mode = 0644;
   if (auto it = nodes_.find(name); it != nodes_.end()) {
     if (it->second.kind == Kind::kLink) {
-      return {false, "refusing to write through the symbolic link " + path};
+      return {false, "refusing to write through the symbolic link " + path, true};
     }
     if (it->second.kind != Kind::kFile) {
-      return {false, "refusing to write over " + path + ": not a regular file"};
+      return {false, "refusing to write over " + path + ": not a regular file", true};
     }
     mode = it->second.mode;
   }
@@ -212,10 +212,10 @@ WriteResult MemoryDisk::Append(const std::string& path, std::string_view bytes) 
   const std::string name = Normal(path);
   auto it = nodes_.find(name);
   if (it != nodes_.end() && it->second.kind == Kind::kLink) {
-    return {false, "refusing to append through the symbolic link " + path};
+    return {false, "refusing to append through the symbolic link " + path, true};
   }
   if (it != nodes_.end() && it->second.kind != Kind::kFile) {
-    return {false, "refusing to append to " + path + ": not a regular file"};
+    return {false, "refusing to append to " + path + ": not a regular file", true};
   }
   if (it == nodes_.end() && !ParentExists(name)) return {false, "cannot open " + path};
   if (failWrites) return {false, "cannot append to " + path + ": append refused by the test"};
