@@ -1,15 +1,15 @@
 // Writing a band's data file: whole, or one stored QSO appended.
 #include <algorithm>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file.h"
 #include "core/files/disk_space.h"
+#include "core/model/band_table.h"
 #include "core/model/field_text.h"
 #include "core/model/rst.h"
 #include "screen/files.h"
 #include "screen/message_box.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace core {
 namespace {
@@ -156,14 +156,13 @@ std::string DataFileText(const BandLog& log, const TestDefaults& d, int n) {
   out += kEol;
   out += "[QSORecords]";
   out += kEol;
-  int sent = 0;
   for (int i = 1; i <= n; ++i) {
     const QsoRecord& q = log.Qso(i);
     if (q.IsRemoved()) continue;
-    ++sent;
     const size_t k = static_cast<size_t>(i);
-    out += DataFileQsoLine(q, d.QSOUsed == 1 ? sent : 0, marks.exchange[k], marks.square[k],
-                           marks.dxcc[k]);
+    // Each QSO keeps the number it went on the air with, whatever was removed.
+    out += DataFileQsoLine(q, d.QSOUsed == 1 ? SentSerial(log, i) : 0, marks.exchange[k],
+                           marks.square[k], marks.dxcc[k]);
     out += kEol;
   }
   return out;
@@ -212,8 +211,8 @@ bool AppendQso(ContestFiles& files, const std::string& fileName) {
   // would get a QSO line without a header: write the whole log instead.
   if (!screen::FileExists(fileName)) return SaveBandLog(files, slot, fileName);
   const QsoRecord& q = files.log.Qso(slot);
-  std::string line =
-      DataFileQsoLine(q, files.defaults.QSOUsed == 1 ? slot : 0, false, false, false);
+  std::string line = DataFileQsoLine(
+      q, files.defaults.QSOUsed == 1 ? SentSerial(files.log, slot) : 0, false, false, false);
   line += kEol;
   if (!files.disk.Append(fileName, line).ok) {
     ShowWriteError(s, kDatLine);

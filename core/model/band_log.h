@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/model/exchange_kind.h"
 #include "core/geography/geo_position.h"
+#include "core/model/exchange_kind.h"
 #include "core/model/qso_record.h"
 #include "core/model/test_defaults.h"
 
@@ -44,6 +44,12 @@ struct BandLog {
 /// Empties the log: counts and totals 0, comment and operators empty, every
 /// slot 0..2000 blank, the exchange list's counters 0.
 void ClearBandLog(BandLog& log);
+
+/// The serial number sent in the QSO of a slot: the number it was logged
+/// with, which never changes. A QSO that carries none (not stored yet, or read
+/// from a line without one) counts on from the QSO before it, so the QSO being
+/// typed gets the number after the last logged QSO's.
+int SentSerial(const BandLog& log, int slot);
 
 /// The valid QSO (status V, slots 1..QsoCount) with the greatest Km, the
 /// first one on ties.

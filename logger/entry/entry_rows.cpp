@@ -3,11 +3,11 @@
 #include "logger/entry/entry_colours.h"
 #include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_parts.h"
-#include "logger/views/main_screen.h"
 #include "logger/interpret/new_multipliers.h"
+#include "logger/views/main_screen.h"
 #include "screen/keys.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {
@@ -94,7 +94,7 @@ void ClearEntry(LoggerState& s) {
   ClearMark(scr, ExchangeMarkColumn(s));
   ClearMark(scr, kSquareMarkColumn);
   if (s.defaults.QSOUsed == 1 || s.defaults.QSOUsed == 2) {
-    screen::WriteAt(scr, 37, kCurrentRow, core::FormatSerial(slot, true));
+    screen::WriteAt(scr, 37, kCurrentRow, core::FormatSerial(core::SentSerial(s.log, slot), true));
   }
   ShowBigNumber(scr, slot);
 

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file.h"
 #include "core/geography/derived_exchange.h"
+#include "core/model/band_table.h"
 #include "core/model/qso_line.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
@@ -133,6 +133,8 @@ void StoreQso(LoggerState& s) {
   if (qso.Status() == 'V') qso.QsoPoints = QsoPoints(s, slot);
   qso.SetMode(qso.Status() == 'E' ? core::kModeNone : core::AutoMode(qso, s.entry.ModeRequest));
   qso.SetOperatorIndex(s.log.CurrentOperator);
+  // The number the screen showed and the air heard; it stays with the QSO.
+  qso.SentSerial = static_cast<int16_t>(core::SentSerial(s.log, slot));
 
   // The exchange that follows from the QSO itself, and whether it is new.
   core::DeriveExchange(s.log, slot, s.log.ExchangeKind, s.defaults.OptionalExchangeType,

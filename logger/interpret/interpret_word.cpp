@@ -12,9 +12,9 @@
 #include "logger/interpret/new_multipliers.h"
 #include "logger/views/worked_list.h"
 #include "screen/keys.h"
+#include "screen/window.h"
 #include "text/text_helpers.h"
 #include "text/validation.h"
-#include "screen/window.h"
 
 namespace logger {
 
@@ -58,7 +58,8 @@ void ShowCurrentQso(LoggerState& s) {
   Show(s, kRstSentColumn, kCurrentRow, ReportText(q.RstSent), 3);
   Show(s, kRstReceivedColumn, kCurrentRow, ReportText(q.RstReceived), 3);
   if (s.defaults.QSOUsed == 1) {
-    Show(s, kSerialSentColumn, kCurrentRow, core::FormatSerial(s.log.QsoCount, true), 4);
+    Show(s, kSerialSentColumn, kCurrentRow,
+         core::FormatSerial(core::SentSerial(s.log, s.log.QsoCount), true), 4);
     Show(s, kSerialColumn, kCurrentRow, core::FormatSerial(q.QsoNoReceived, true), 4);
   }
   if (!s.defaults.OptionalExchangeType.empty())
