@@ -7,13 +7,14 @@
 #include <string>
 
 #include "core/files/band_settings.h"
+#include "core/files/data_file_keep.h"
 #include "core/model/band_table.h"
 #include "core/model/mode_name.h"
 #include "screen/files.h"
 #include "screen/menu.h"
 #include "screen/message_box.h"
-#include "text/text_helpers.h"
 #include "setup/mirvak_setup.h"
+#include "text/text_helpers.h"
 
 namespace setup {
 namespace {
@@ -85,13 +86,13 @@ void MirvakSetup::PrepareBand(char band) {
 
 void MirvakSetup::FirstQsoDated(int32_t date) {
   // A new log takes its file name from the date of its first QSO; a log of
-  // the same band and date stored before would be replaced by the first save.
+  // the same band and date stored before is renamed aside by the first save.
   if (!state_.entry.DataFileName.empty()) return;
   const std::string file =
       core::ContestFileName(state_.HomeDirectory, state_.log.Band, date, "DAT");
-  if (!screen::FileExists(file)) return;
+  if (!core::DataFileHoldsQsos(state_.disk, file)) return;
   screen::MessageBox(state_.screen, true, screen::kWarningScheme, " ", "Warning",
-                     "A log of this date exists:", "storing a QSO replaces it", kFirstDateHelp);
+                     "A log of this date exists:", "the first save keeps it aside", kFirstDateHelp);
 }
 
 void MirvakSetup::SaveCopy() {

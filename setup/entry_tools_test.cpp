@@ -149,9 +149,14 @@ TEST_F(EntryToolsTest, FirstDateOfANewLogWarnsWhenALogOfThatDateExists) {
   state.log.Band = 'C';
   setup.FirstQsoDated(20050705);  // no such log: no question, no key read
   WriteFile("MV_C_144/MV050704/MV050704.DAT", "[Mirvak Data]\r\n");
+  setup.FirstQsoDated(20050704);  // a log without QSOs loses nothing
+  WriteFile("MV_C_144/MV050704/MV050704.DAT",
+            "[Mirvak Data]\r\n[QSORecords]\r\n"
+            "20050704;1412;DL1ABC;2;599;1;579;45;;;0;0;0;0;;;;;V;0\r\n");
   keyboard.Type(" ");
   setup.FirstQsoDated(20050704);
   EXPECT_NE(ShownText().find("A log of this date exists:"), std::string::npos);
+  EXPECT_NE(ShownText().find("the first save keeps it aside"), std::string::npos);
   EXPECT_EQ(keyboard.Pending(), 0u);
   state.entry.DataFileName = core::ContestFileName(state.HomeDirectory, 'C', 20050704, "DAT");
   setup.FirstQsoDated(20050704);  // the log being continued: nothing to warn of

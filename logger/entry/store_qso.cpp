@@ -9,6 +9,7 @@
 #include "core/model/scoring.h"
 #include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/log_saving.h"
 #include "logger/interpret/new_multipliers.h"
 #include "logger/interpret/worked_before.h"
 #include "screen/keys.h"
@@ -78,21 +79,16 @@ void InsertStoredQso(LoggerState& s, int slot) {
 void SaveStoredQso(LoggerState& s) {
   const int stored = s.log.QsoCount - 1;
   const char band = s.log.Band;
-  const int32_t firstDate = s.log.Qso(1).Date;
-  core::ContestFiles files{s.screen,   s.disk, s.HomeDirectory,  s.log,
-                           s.defaults, s.dxcc, s.DialogCancelled};
   bool written = false;
-  if (stored == 1) {
-    if (s.MultibandMode && core::IsBandLetter(band)) {
-      s.BandStamps[static_cast<size_t>(band - 'A')] = core::ContestDateStamp(firstDate);
-      if (s.setupComponent != nullptr) s.setupComponent->MultibandKeep();
-    }
-    s.entry.DataFileName = core::ContestFileName(s.HomeDirectory, band, firstDate, "DAT");
-    core::EnsureBandDirectories(s.HomeDirectory, band, firstDate);
-    written = core::SaveBandLog(files, 1, std::string(1, band));
-  } else if (s.entry.DataFileBehind) {
-    written = core::SaveBandLog(files, stored, std::string(1, band));
+  if (stored == 1 && s.MultibandMode && core::IsBandLetter(band)) {
+    s.BandStamps[static_cast<size_t>(band - 'A')] = core::ContestDateStamp(s.log.Qso(1).Date);
+    if (s.setupComponent != nullptr) s.setupComponent->MultibandKeep();
+  }
+  if (stored == 1 || s.entry.DataFileBehind || s.entry.DataFileName.empty()) {
+    written = SaveWholeLog(s);
   } else {
+    core::ContestFiles files{s.screen,   s.disk, s.HomeDirectory,  s.log,
+                             s.defaults, s.dxcc, s.DialogCancelled};
     written = core::AppendQso(files, s.entry.DataFileName);
   }
   s.entry.DataFileBehind = !written;

@@ -8,6 +8,7 @@
 #include "core/model/rst.h"
 #include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/log_saving.h"
 #include "logger/interpret/interpret_steps.h"
 #include "logger/interpret/new_multipliers.h"
 #include "logger/views/worked_list.h"
@@ -126,11 +127,14 @@ void QslMarkWord(LoggerState& s, const std::string& restOfLine) {
     } else if (s.entry.LogView == LogViewKind::kCallCheck) {
       ClearLogWindow(s.screen);
     }
-  } else {
-    core::QsoRecord& q = Current(s);
-    q.SetQslMark(toggled(q.QslMark()));
-    Show(s, kQslColumn, kCurrentRow, std::string(1, q.QslMark()), 1);
+    s.entry.Unsaved = true;
+    // A stored QSO changed: the file gets it at once, not only when the band is left.
+    if (!s.entry.DataFileName.empty()) SaveWholeLog(s);
+    return;
   }
+  core::QsoRecord& q = Current(s);
+  q.SetQslMark(toggled(q.QslMark()));
+  Show(s, kQslColumn, kCurrentRow, std::string(1, q.QslMark()), 1);
   s.entry.Unsaved = true;
 }
 
