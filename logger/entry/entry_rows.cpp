@@ -37,6 +37,8 @@ void ResetGivenFlags(LoggerState& s) {
   e.TimeGiven = false;
   e.CallGiven = false;
   e.ClockStamped = false;
+  e.DateTyped = false;
+  e.TimeTyped = false;
   e.RstSentGiven = d.RSTUsed != 1;
   e.RstReceivedGiven = d.RSTUsed != 1;
   e.SerialGiven = d.QSOUsed != 1;
@@ -129,6 +131,10 @@ void StampTime(LoggerState& s) {
   s.entry.DateGiven = true;
   s.entry.TimeGiven = true;
   s.entry.ClockStamped = true;
+}
+
+void StampTimeIfDue(LoggerState& s) {
+  if (!s.entry.TimeGiven && !s.entry.DateTyped && !s.entry.TimeTyped) StampTime(s);
 }
 
 }  // namespace logger

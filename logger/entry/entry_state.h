@@ -41,6 +41,11 @@ struct EntryState {
   bool ExchangeGiven = false;
 
   bool ClockStamped = false;  ///< the time came from the clock; a typed time is refused
+  /// The operator typed a date, or a time, for this QSO (taken or refused):
+  /// the clock and the last QSO no longer fill in date or time, so a refused
+  /// value keeps the QSO from completing until it is typed again.
+  bool DateTyped = false;
+  bool TimeTyped = false;
   bool StoreAnyway = false;   ///< may be stored although not complete
   uint8_t ModeRequest = 255;  ///< 255 automatic, else a mode code chosen with F7
   LogViewKind LogView = LogViewKind::kLastQsos;
