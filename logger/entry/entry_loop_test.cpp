@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file.h"
+#include "core/model/band_table.h"
 #include "core/model/recheck.h"
 #include "logger/entry/entry_loop_fixture.h"
 #include "logger/entry/entry_loop_parts.h"
@@ -183,6 +183,33 @@ TEST_F(EntryLoopTest, AFailedAppendLeavesTheLogUnsavedAndTheNextQsoWritesTheWhol
   ASSERT_EQ(qsos.size(), 3u) << "no QSO is missing from the file";
   EXPECT_EQ(Field(qsos[1], 3), "SP6KBL");
   EXPECT_EQ(Field(qsos[2], 3), "OE3KLU");
+}
+
+TEST_F(EntryLoopTest, AQsoIsStoredOnlyWithTheDateAndTimeTypedOrFromTheClock) {
+  w.Line("14.05 DL0GTH 59 59001 JO50VI");
+  // Before the last QSO: refused, and the reports do not put the clock's
+  // 14.12 in its place, so Enter does not store.
+  w.Line("14.03 SP6KBL 59 59002 JO81DF");
+  w.Line("14.08");
+  w.Leave();
+  RunEntryLoop(s);
+  ASSERT_EQ(Logged(), 2);
+  const std::vector<std::string> qsos = QsoLines(w.DataFile());
+  ASSERT_EQ(qsos.size(), 2u);
+  EXPECT_EQ(qsos[0].substr(0, 13), "20240504;1405");
+  EXPECT_EQ(qsos[1].substr(0, 20), "20240504;1408;SP6KBL");
+}
+
+TEST(EntryLoopAfterMidnight, ADateAndTimeTypedForYesterdayStay) {
+  EntryWorld w("AfterMidnight");
+  w.clock.now = {2024, 5, 5, 0, 0, 0, 0};
+  w.Line("23.59 20240504 DL0GTH 59 59001 JO50VI");
+  w.Leave();
+  RunEntryLoop(w.state);
+  ASSERT_EQ(w.state.log.QsoCount - 1, 1);
+  EXPECT_EQ(w.state.log.Qso(1).Date, 20240504);
+  EXPECT_EQ(w.state.log.Qso(1).Time, 2359);
+  EXPECT_EQ(QsoLines(w.DataFile()).size(), 1u);
 }
 
 TEST_F(EntryLoopTest, KeyerSpeedStaysWithin20And200) {
