@@ -74,7 +74,8 @@ std::string AskDirectory(LoggerState& s) {
   std::string text;
   platform::KeyPair key;
   do {
-    key = screen::TextField(scr, 3, 3, kPathWidth, allowed, false, kUnsavedHelp, false, text);
+    key = screen::TextField(scr, 3, 3, text,
+                            {.width = kPathWidth, .allowed = allowed, .help = kUnsavedHelp});
   } while (key.ch != kEnter && key.ch != kEsc);
   screen::RestoreScreen(scr, copy);
   if (key.ch == kEsc) return {};
@@ -146,9 +147,11 @@ bool MayLeaveUnsavedLog(LoggerState& s, bool canStay) {
   items[3] = "Stay on this band";
   items[4] = "Discard the unsaved QSOs";
   for (;;) {
-    const char answer = screen::NumberedMenu(scr, false, false, false, "Log not saved", items,
-                                             "The data file lacks QSOs",
-                                             canStay ? "ESC to stay" : "", kUnsavedHelp);
+    const char answer = screen::NumberedMenu(scr, items,
+                                             {.title = "Log not saved",
+                                              .header = "The data file lacks QSOs",
+                                              .footer = canStay ? "ESC to stay" : "",
+                                              .help = kUnsavedHelp});
     switch (answer) {
       case '1':
         if (SaveWholeLog(s)) return true;

@@ -82,9 +82,11 @@ bool NewLogMayStart(LoggerState& state, SetupComponent& setup) {
   items[1] = "Continue that log";
   items[2] = "Keep it and start a new log";
   items[3] = "Cancel";
-  const char answer = screen::NumberedMenu(s, false, false, false, "Stored log", items,
-                                           "This band has a log of today",
-                                           "ESC to " + s.texts.EscMenuWord, kStoredLogHelp);
+  const char answer = screen::NumberedMenu(s, items,
+                                           {.title = "Stored log",
+                                            .header = "This band has a log of today",
+                                            .footer = "ESC to " + s.texts.EscMenuWord,
+                                            .help = kStoredLogHelp});
   if (answer == '1') {
     ContinueLog(state, setup, path);
     return false;
