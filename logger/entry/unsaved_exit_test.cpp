@@ -9,6 +9,7 @@
 
 #include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_fixture.h"
+#include "screen/screen_fixture.h"
 
 namespace logger {
 namespace {
@@ -48,6 +49,8 @@ struct UnsavedExitTest : ::testing::Test {
 };
 
 TEST_F(UnsavedExitTest, LeavingKeepsEveryQsoInARescueCopyAndNeedsAnExplicitDiscard) {
+  screen::testing::ShotTerminal terminal;
+  w.scr.terminal = &terminal;
   FailingQso("DL0GTH 59 59001 JO50VI");
   FailingQso("SP6KBL 59 59002 JO81DF");
   w.Leave();
@@ -72,6 +75,21 @@ TEST_F(UnsavedExitTest, LeavingKeepsEveryQsoInARescueCopyAndNeedsAnExplicitDisca
             (std::vector<std::string>{"DL0GTH", "SP6KBL"}));
   EXPECT_EQ(Calls(user.Path() + "/" + rescueName + ".001"),
             (std::vector<std::string>{"DL0GTH", "SP6KBL", "OE3KLU"}));
+  // Where the copy is, and what the operator may do.
+  bool toldWhere = false, asked = false;
+  for (const auto& shot : terminal.shots) {
+    const std::string page = screen::testing::PageRows(shot, 1, 25);
+    toldWhere =
+        toldWhere ||
+        (page.find("The log is not saved. A rescue copy is written to") != std::string::npos &&
+         page.find(user.Path() + "/" + rescueName + ".DAT") != std::string::npos);
+    asked = asked || (page.find("1: Try saving again") != std::string::npos &&
+                      page.find("2: Save to another directory") != std::string::npos &&
+                      page.find("3: Stay on this band") != std::string::npos &&
+                      page.find("4: Discard the unsaved QSOs") != std::string::npos);
+  }
+  EXPECT_TRUE(toldWhere);
+  EXPECT_TRUE(asked);
 }
 
 TEST_F(UnsavedExitTest, SavedToAnotherDirectoryKeepingALogThere) {

@@ -12,6 +12,7 @@
 #include "core/model/recheck.h"
 #include "logger/entry/entry_loop_fixture.h"
 #include "logger/start/main_menu.h"
+#include "screen/screen_fixture.h"
 
 namespace logger {
 namespace {
@@ -233,8 +234,11 @@ TEST_F(ContestStartTest, ANewStartOffersTheStoredLogOfTodayInsteadOfReplacingIt)
       {"3", "", "SP6KBL OE3KLU DL0GTH ", false},           // cancel
       {"\x1b", "", "SP6KBL OE3KLU DL0GTH ", false},
   };
+  screen::testing::ShotTerminal terminal;
+  w.scr.terminal = &terminal;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
+    terminal.shots.clear();
     std::filesystem::remove_all(w.home.Path() + "/MV_E_432");
     const std::string file = StoredLog("240504", kTodaysQsos);
     const std::string before = ReadAll(file);
@@ -257,6 +261,18 @@ TEST_F(ContestStartTest, ANewStartOffersTheStoredLogOfTodayInsteadOfReplacingIt)
     const std::string kept = w.home.Path() + "/MV_E_432/MV240504/MV240504.001";
     EXPECT_EQ(std::filesystem::exists(kept), c.keptAside);
     if (c.keptAside) EXPECT_EQ(ReadAll(kept), before);
+    bool offered = false, toldName = false;
+    for (const auto& shot : terminal.shots) {
+      const std::string page = screen::testing::PageRows(shot, 1, 25);
+      offered = offered || (page.find("This band has a log of today") != std::string::npos &&
+                            page.find("1: Continue that log") != std::string::npos &&
+                            page.find("2: Keep it and start a new log") != std::string::npos &&
+                            page.find("3: Cancel") != std::string::npos);
+      toldName = toldName || (page.find("The log stored before is now") != std::string::npos &&
+                              page.find("MV240504.001") != std::string::npos);
+    }
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(toldName, c.keptAside);
   }
 }
 
