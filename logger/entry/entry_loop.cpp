@@ -22,11 +22,6 @@
 namespace logger {
 namespace {
 
-/// How long the loop sleeps between two looks at an idle keyboard, and how
-/// often the clock is brought up to date while it waits.
-constexpr int kPollMs = 10;
-constexpr int kClockEveryMs = 100;
-
 /// Report suffix letters, and whether they count, on the band being logged.
 void SetReportSuffixes(LoggerState& s) {
   const char band = s.log.Band;
@@ -39,31 +34,35 @@ void SetReportSuffixes(LoggerState& s) {
   }
 }
 
+/// The next moment at which something on the idle screen must change, on
+/// the steady clock: the clock's next minute. (Blinking cells need nothing:
+/// the terminal blinks them itself.)
+int64_t NextScreenChange(platform::Clock& clock) {
+  return clock.Milliseconds() + MsUntilClockChanges(clock.Now());
+}
+
 /// Waits until a key is there, keeping the clock current and entering the
-/// layers while their modifier is held. False when EntryExit became non-zero
-/// while waiting (a layer asked to leave).
-bool WaitForKey(LoggerState& s, int64_t& lastClock) {
+/// layers while their modifier is held. Between two looks it sleeps until a
+/// key comes, the held modifiers change, or the screen must change. False
+/// when EntryExit became non-zero while waiting (a layer asked to leave).
+bool WaitForKey(LoggerState& s) {
   platform::Keyboard& keyboard = s.screen.keyboard;
-  platform::Clock& clock = s.screen.clock;
   s.screen.Refresh();
   for (;;) {
     if (keyboard.KeyAvailable()) return true;
     if (s.EntryExit != 0) return false;
-    const uint8_t held = keyboard.HeldModifiers().value_or(0);
+    const std::optional<uint8_t> known = keyboard.HeldModifiers();
+    const uint8_t held = known.value_or(0);
     if (held & platform::kShiftHeld) {
       ShiftLayer(s, std::nullopt);
     } else if (held & platform::kCtrlHeld) {
       CtrlLayer(s, std::nullopt);
     } else if (held & platform::kAltHeld) {
       AltLayer(s, std::nullopt);
-    } else {
-      const int64_t now = clock.Milliseconds();
-      if (now - lastClock >= kClockEveryMs) {
-        if (s.mainScreen != nullptr) ShowClock(s, *s.mainScreen);
-        lastClock = now;
-      }
+    } else if (s.mainScreen != nullptr) {
+      ShowClock(s, *s.mainScreen);
     }
-    clock.SleepMs(kPollMs);
+    keyboard.WaitForKey({.deadlineMs = NextScreenChange(s.screen.clock), .modifiersSeen = known});
   }
 }
 
@@ -218,11 +217,10 @@ void RunEntryLoop(LoggerState& s) {
 
   StartLoop(s);
 
-  int64_t lastClock = s.screen.clock.Milliseconds();
   do {
     while (!AtCapacityLimit(s) && s.EntryExit == 0) {
       DrawEntryLine(s);
-      if (!WaitForKey(s, lastClock)) continue;
+      if (!WaitForKey(s)) continue;
       platform::KeyPair key = TranslateKey(s, screen::ReadKeyPair(s.screen));
       if (HandToLayer(s, key)) continue;
       HandleEntryKey(s, key);
