@@ -550,11 +550,25 @@ TEST_F(EntryLoopTest, ADuplicateOfAnIncompleteQsoIsTheOneThatCounts) {
   ASSERT_TRUE(core::EnsureBandDirectories(w.home.Path(), 'C', 20240504));
   ASSERT_TRUE(core::WriteBandLog(w.disk, s.log, s.defaults, 1, w.DataFile()).ok);
 
+  // The file as the store left it, before the band is left.
+  struct AfterStore : testing::RecordingSetup {
+    explicit AfterStore(EntryWorld& world) : w(world) {}
+    void EntrySwitch(uint8_t value) override {
+      if (value == 2) lines = QsoLines(w.DataFile());
+    }
+    EntryWorld& w;
+    std::vector<std::string> lines;
+  } setup(w);
+  s.setupComponent = &setup;
   w.Line("DL0GTH 59 59002 JO50VJ");
   w.keyboard.PressChar('S');
   w.Leave();
   RunEntryLoop(s);
   ASSERT_EQ(Logged(), 2);
+  // The earlier QSO became the duplicate: the file has it so at once.
+  ASSERT_EQ(setup.lines.size(), 2u);
+  EXPECT_EQ(Field(setup.lines[0], 19), "D");
+  EXPECT_EQ(Field(setup.lines[1], 19), "V");
   EXPECT_EQ(s.log.Qso(1).Status(), 'D');
   EXPECT_EQ(s.log.Qso(2).Status(), 'V');
   EXPECT_GT(s.log.Qso(2).QsoPoints, 0);

@@ -73,10 +73,10 @@ void InsertStoredQso(LoggerState& s, int slot) {
   if (s.entry.NewDxccMark > 0) CountNewDxcc(s, s.entry.NewDxccMark);
 }
 
-/// Writes the stored QSO to the data file: the first QSO of a log (or any
-/// QSO after a failed write) writes the whole file, every other one is
-/// appended as one line.
-void SaveStoredQso(LoggerState& s) {
+/// Writes the stored QSO to the data file: the first QSO of a log, any QSO
+/// after a failed write, and one whose re-check changed earlier QSOs
+/// (rechecked) write the whole file; every other one is appended as one line.
+void SaveStoredQso(LoggerState& s, bool rechecked) {
   const int stored = s.log.QsoCount - 1;
   const char band = s.log.Band;
   bool written = false;
@@ -84,7 +84,7 @@ void SaveStoredQso(LoggerState& s) {
     s.BandStamps[static_cast<size_t>(band - 'A')] = core::ContestDateStamp(s.log.Qso(1).Date);
     if (s.setupComponent != nullptr) s.setupComponent->MultibandKeep();
   }
-  if (stored == 1 || s.entry.DataFileBehind || s.entry.DataFileName.empty()) {
+  if (stored == 1 || rechecked || s.entry.DataFileBehind || s.entry.DataFileName.empty()) {
     written = SaveWholeLog(s);
   } else {
     core::ContestFiles files{s.screen,   s.disk, s.HomeDirectory,  s.log,
@@ -140,7 +140,8 @@ void StoreQso(LoggerState& s) {
   }
 
   // The multipliers: updated in place, or the whole log checked again.
-  if (qso.Status() != 'V' && core::IsComplete(s.log, s.defaults, slot)) {
+  const bool rechecked = qso.Status() != 'V' && core::IsComplete(s.log, s.defaults, slot);
+  if (rechecked) {
     RecheckWithStoredQso(s, slot);
   } else {
     InsertStoredQso(s, slot);
@@ -152,7 +153,8 @@ void StoreQso(LoggerState& s) {
   RefreshScore(s, true);
   s.entry.Unsaved = true;
 
-  SaveStoredQso(s);
+  // The re-check may have changed the status and points of earlier QSOs.
+  SaveStoredQso(s, rechecked);
 
   const int stored = slot;
   if (s.setup.BackupInterval > 0 && !s.setup.BackupDirectory.empty() &&
