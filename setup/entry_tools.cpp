@@ -112,9 +112,19 @@ void MirvakSetup::SaveCopy() {
   platform::WriteResult written;
   if (!ReadWholeFile(dataFile, bytes)) {
     written = {false, "data file not readable"};
-  } else {
-    written = state_.disk.WriteWhole(target, bytes);
+  } else if (core::HoldsAnotherLog(state_.disk, target, bytes)) {
+    // The copy of another log of this band and date (one kept aside at a new
+    // start) is kept too, under the next free number.
+    const std::string kept = core::KeepDataFileAside(state_.disk, target);
+    if (kept.empty()) {
+      written = {false, "another log there"};
+    } else {
+      screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Backup copy",
+                         "Another log's copy is now", fs::path(kept).filename().string(),
+                         kBackupHelp);
+    }
   }
+  if (written.ok) written = state_.disk.WriteWhole(target, bytes);
   if (!written.ok) {
     screen::MessageBox(s, true, screen::kWarningScheme, "\x1b", s.texts.AlertTitle,
                        "Backup copy not written", written.error.substr(0, 30), kBackupHelp);

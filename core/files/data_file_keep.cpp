@@ -33,6 +33,20 @@ bool DataFileHoldsQsos(platform::Disk& disk, const std::string& path) {
   return log.QsoCount > 0;
 }
 
+bool HoldsAnotherLog(platform::Disk& disk, const std::string& path, std::string_view ours) {
+  if (!DataFileHoldsQsos(disk, path)) return false;
+  const std::optional<std::string> theirs = disk.ReadWhole(path);
+  if (!theirs) return true;
+  const DxccDatabase noDxcc;
+  BandLog a, b;
+  TestDefaults da, db;
+  if (!ParseBandLog(*theirs, a, da, noDxcc) || !ParseBandLog(ours, b, db, noDxcc)) return true;
+  if (a.QsoCount == 0 || b.QsoCount == 0) return true;
+  const QsoRecord& x = a.Qso(1);
+  const QsoRecord& y = b.Qso(1);
+  return x.Date != y.Date || x.Time != y.Time || x.Callsign != y.Callsign;
+}
+
 std::string FreeNameBeside(platform::Disk& disk, const std::string& path) {
   if (disk.KindOf(path, true) == platform::EntryKind::kMissing) return path;
   for (int number = 1; number <= kLastNumber; ++number) {

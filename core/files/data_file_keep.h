@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/disk.h"
 
@@ -9,6 +10,11 @@ namespace core {
 /// that is not a data file without QSOs (a data file with QSOs, a file that is
 /// no data file, or one that cannot be read).
 bool DataFileHoldsQsos(platform::Disk& disk, const std::string& path);
+
+/// True when the file at path holds the QSOs of another log than the data
+/// file text ours: its first QSO differs in date, time or callsign, or it is
+/// no data file. A copy of the same log, older or newer, is not another log.
+bool HoldsAnotherLog(platform::Disk& disk, const std::string& path, std::string_view ours);
 
 /// A name beside path that nothing uses: path itself when it is free, else
 /// its name with the extension replaced by the first free number of
