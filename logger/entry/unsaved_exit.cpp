@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/files/data_file.h"
 #include "core/files/data_file_keep.h"
