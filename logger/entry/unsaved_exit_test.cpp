@@ -113,6 +113,27 @@ TEST_F(UnsavedExitTest, SavedToAnotherDirectoryKeepingALogThere) {
   EXPECT_EQ(Calls(other.Path() + "/MV240504.001"), (std::vector<std::string>{"OK1AA"}));
 }
 
+TEST_F(UnsavedExitTest, AtTheLogsLimitStayingIsNotOffered) {
+  for (int i = 1; i <= 1998; ++i) {
+    core::QsoRecord& q = s.log.Qso(i);
+    q.Date = 20240504;
+    q.Time = 1200;
+    q.SetCallsign("DL1ABC");
+    q.SetStatus('I');
+  }
+  s.log.QsoCount = 1998;
+  FailingQso("SP6KBL 59 59002 JO81DF");  // QSO 1999: the log is full
+  w.keyboard.Esc();                      // the limit warning
+  w.keyboard.Esc();                      // the exit save's write error
+  w.keyboard.PressChar(' ');
+  w.keyboard.Type("3");  // not offered: asked again
+  w.keyboard.Esc();      // nor does Esc stay
+  w.keyboard.Type("4");
+  RunEntryLoop(s);
+  EXPECT_EQ(w.keyboard.Pending(), 0u);
+  EXPECT_EQ(QsoLines(user.Path() + "/" + rescueName + ".DAT").size(), 1999u);
+}
+
 TEST(RescueCopy, GoesToTheBackupDirectoryThenHomeThenTmp) {
   for (int failing = 0; failing < 3; ++failing) {
     SCOPED_TRACE(failing);
