@@ -260,7 +260,9 @@ TEST_F(ContestStartTest, ANewStartOffersTheStoredLogOfTodayInsteadOfReplacingIt)
     EXPECT_EQ(calls, c.dataFileCalls);
     const std::string kept = w.home.Path() + "/MV_E_432/MV240504/MV240504.001";
     EXPECT_EQ(std::filesystem::exists(kept), c.keptAside);
-    if (c.keptAside) EXPECT_EQ(ReadAll(kept), before);
+    if (c.keptAside) {
+      EXPECT_EQ(ReadAll(kept), before);
+    }
     bool offered = false, toldName = false;
     for (const auto& shot : terminal.shots) {
       const std::string page = screen::testing::PageRows(shot, 1, 25);
