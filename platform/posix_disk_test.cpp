@@ -186,6 +186,26 @@ TEST_P(DiskContract, DirectoriesListsRemovesAndRenames) {
   EXPECT_EQ(disk().KindOf(dir + "/A.TXT"), EntryKind::kMissing);
 }
 
+TEST(MemoryDiskTest, WritesFailWhereTheTestSays) {
+  fake::MemoryDisk disk;
+  disk.AddFile("/home/op/MV.DAT", "old");
+  disk.AddDirectory("/backup");
+  disk.failWritesUnder = "/home/op/";
+  EXPECT_FALSE(disk.WriteWhole("/home/op/MV.DAT", "new").ok);
+  EXPECT_FALSE(disk.Append("/home/op//MV.DAT", "line").ok);
+  EXPECT_EQ(disk.Contents("/home/op/MV.DAT"), "old");
+  EXPECT_TRUE(disk.WriteWhole("/backup/MV.DAT", "copy").ok);
+  EXPECT_TRUE(disk.WriteWhole("/home/opera.DAT", "beside").ok);
+  EXPECT_EQ(disk.wholeWrites, 3);
+  EXPECT_EQ(disk.appends, 1);
+
+  disk.failWritesUnder.clear();
+  disk.failMakeDirectories = true;
+  EXPECT_FALSE(disk.MakeDirectories("/home/op/MV_C_144"));
+  EXPECT_EQ(disk.KindOf("/home/op/MV_C_144"), EntryKind::kMissing);
+  EXPECT_TRUE(disk.MakeDirectories("/home/op"));  // already there
+}
+
 INSTANTIATE_TEST_SUITE_P(RealAndInMemory, DiskContract, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& p) {
                            return p.param ? "Posix" : "Memory";

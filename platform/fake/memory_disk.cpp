@@ -188,10 +188,15 @@ bool MemoryDisk::Rename(const std::string& from, const std::string& to) {
 
 int64_t MemoryDisk::FreeBytes(const std::string&) { return freeBytes; }
 
+bool MemoryDisk::Fails(const std::string& normalPath) const {
+  return failWrites ||
+         (!failWritesUnder.empty() && normalPath.starts_with(Normal(failWritesUnder) + "/"));
+}
+
 WriteResult MemoryDisk::WriteWhole(const std::string& path, std::string_view bytes) {
   ++wholeWrites;
   const std::string name = Normal(path);
-  if (failWrites) return {false, "cannot write " + path + ": write refused by the test"};
+  if (Fails(name)) return {false, "cannot write " + path + ": write refused by the test"};
   int mode = 0644;
   if (auto it = nodes_.find(name); it != nodes_.end()) {
     if (it->second.kind == Kind::kLink) {
@@ -218,7 +223,7 @@ WriteResult MemoryDisk::Append(const std::string& path, std::string_view bytes) 
     return {false, "refusing to append to " + path + ": not a regular file", true};
   }
   if (it == nodes_.end() && !ParentExists(name)) return {false, "cannot open " + path};
-  if (failWrites) return {false, "cannot append to " + path + ": append refused by the test"};
+  if (Fails(name)) return {false, "cannot append to " + path + ": append refused by the test"};
   Node& node = nodes_[name];
   if (!node.bytes.empty() && node.bytes.back() != '\n') node.bytes += "\r\n";
   node.bytes += bytes;

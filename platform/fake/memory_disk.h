@@ -51,6 +51,8 @@ class MemoryDisk : public Disk {
   int64_t freeBytes = int64_t{1} << 40;
   /// Every WriteWhole and Append fails, leaving the files as they were.
   bool failWrites = false;
+  /// Writes below this directory fail (a full or read-only disk there); empty: none.
+  std::string failWritesUnder;
   /// MakeDirectories makes nothing and fails.
   bool failMakeDirectories = false;
 
@@ -74,6 +76,8 @@ class MemoryDisk : public Disk {
   const Node* Resolve(const std::string& path) const;
   /// True when the directory a new name would go into exists.
   bool ParentExists(const std::string& normalPath) const;
+  /// True when a write to the name is to fail by the test's wish.
+  bool Fails(const std::string& normalPath) const;
 
   std::map<std::string, Node> nodes_;
 };
