@@ -8,7 +8,8 @@
 #include <string>
 
 #include "platform/fake/null_disk.h"
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/model/recheck.h"
 #include "logger/entry/entry_loop.h"

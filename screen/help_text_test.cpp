@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/posix_disk.h"
 #include "screen/help_file.h"
 
 namespace screen {
@@ -38,6 +39,7 @@ std::set<uint16_t> PassedContexts() {
       24,    // mode of new QSOs
       25,    // leave the band
       26,    // a log of this date exists
+      27,    // leaving a log that is not saved
       1104,  // QSO entry line
       1106,  // find in the log
       1107,  // find in the call database
@@ -112,6 +114,7 @@ class HelpTextTest : public testing::Test {
     raw_ = nullptr;
   }
   static RawHelpFile* raw_;
+  platform::PosixDisk disk_;  // the help file as shipped
 };
 RawHelpFile* HelpTextTest::raw_ = nullptr;
 
@@ -156,7 +159,7 @@ TEST_F(HelpTextTest, SectionsAreExactlyThePassedContexts) {
 TEST_F(HelpTextTest, EveryPassedContextLoadsItsWholeSection) {
   for (uint16_t context : PassedContexts()) {
     SCOPED_TRACE("context " + std::to_string(context));
-    const HelpSection shown = LoadHelpSection(kDataDirectory, "ENG", context);
+    const HelpSection shown = LoadHelpSection(disk_, kDataDirectory, "ENG", context);
     ASSERT_FALSE(shown.lines.empty());
     EXPECT_FALSE(shown.lines.front().empty()) << "first line blank";
     EXPECT_NE(shown.lines.back().find_first_not_of(' '), std::string::npos)

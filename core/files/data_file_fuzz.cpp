@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (log.Qso(i).IsRemoved()) continue;
     ++slot;
     Check(SameQso(log.Qso(i), again.Qso(slot)));
+    // The serial a QSO was sent with never changes in a rewrite.
+    if (defaults.QSOUsed == 1) Check(core::SentSerial(log, i) == core::SentSerial(again, slot));
   }
   Check(again.QsoCount == slot);
   Check(againDefaults.QSOCalcMethod == defaults.QSOCalcMethod &&

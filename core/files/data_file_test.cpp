@@ -1,21 +1,21 @@
-#include "core/files/data_file.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file_fixture.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
+#include "core/files/test_defaults_file.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
-#include "core/files/test_defaults_file.h"
+#include "core/model/band_table.h"
+#include "core/model/recheck.h"
 
 namespace core {
 namespace {
 
 using testing::Fixture;
-using testing::ReadFile;
 
 struct DataFileTest : testing::ContestFilesFixture {
   /// The fields of QSO `slot` of `a` and `b`, named where they differ.
@@ -104,14 +104,50 @@ TEST_F(DataFileTest, RoundTripKeepsEveryField) {
   EXPECT_EQ(loaded.Operators, written.Operators);
   EXPECT_EQ(TestDefaultsText(loadedDefaults), TestDefaultsText(writtenDefaults));
   // Written again before any re-check, the loaded log gives the same QSO
-  // lines without new-multiplier marks, the serials counted afresh.
+  // lines without new-multiplier marks; every QSO keeps the serial it was
+  // sent with, the removed QSO's number 3 staying unused.
   const std::string again = DataFileText(loaded, loadedDefaults, 4);
   EXPECT_EQ(again.substr(again.find("[QSORecords]")),
             "[QSORecords]\r\n"
             "20050704;1412;DL1ABC;2;599;1;579;45;DL1;JO31AB;0;512;210;512;;;;;V;0\r\n"
             "20050704;1415;G4XYZ/P;1;59;2;57;7;G4;IO91AB;0;900;250;900;;;;Q;V;1\r\n"
-            "20050704;1431;DL5QQ;3;599;3;59;12;DL5;JO31AC;1;510;211;0;;;;;D;0\r\n"
-            "20050704;1500;OZ9ZZ/R;0;;4;;;;;0;0;0;0;;;;X;I;9\r\n");
+            "20050704;1431;DL5QQ;3;599;4;59;12;DL5;JO31AC;1;510;211;0;;;;;D;0\r\n"
+            "20050704;1500;OZ9ZZ/R;0;;5;;;;;0;0;0;0;;;;X;I;9\r\n");
+  // The next QSO counts on from the last one sent.
+  EXPECT_EQ(SentSerial(loaded, 5), 6);
+}
+
+TEST_F(DataFileTest, SentSerialsStayAsTheyWentOnTheAir) {
+  // Lines as another program may leave them: a removed QSO kept as a line,
+  // an error QSO without a number, and numbers that skip.
+  const std::string text =
+      "[Mirvak Data]\r\nQSOUsed=1\r\n\r\n[Operators]\r\n\r\n[QSORecords]\r\n"
+      "20050704;1412;DL1ABC;2;599;1;579;45;;;0;0;0;0;;;;;V;0\r\n"
+      "20050704;1413;$RMV;2;599;2;579;46;;;0;0;0;0;;;;;V;0\r\n"
+      "20050704;1414;ERROR;0;;;;;;;0;0;0;0;;;;;E;0\r\n"
+      "20050704;1415;G4XYZ;2;599;4;579;47;;;0;0;0;0;;;;;V;0\r\n"
+      "20050704;1416;OZ9ZZ;2;599;7;579;48;;;0;0;0;0;;;;;V;0\r\n";
+  BandLog loaded;
+  TestDefaults loadedDefaults;
+  ASSERT_TRUE(ParseBandLog(text, loaded, loadedDefaults, dxcc));
+  ASSERT_EQ(loaded.QsoCount, 5);
+  std::vector<int> serials;
+  for (int i = 1; i <= 6; ++i) serials.push_back(SentSerial(loaded, i));
+  // The unnumbered error QSO counts on from the removed one; slot 6, the QSO
+  // to be typed next, from the last.
+  EXPECT_EQ(serials, (std::vector<int>{1, 2, 3, 4, 7, 8}));
+  const std::string written = DataFileText(loaded, loadedDefaults, 5);
+  EXPECT_EQ(written.substr(written.find("[QSORecords]")),
+            "[QSORecords]\r\n"
+            "20050704;1412;DL1ABC;2;599;1;579;45;;;0;0;0;0;;;;;V;0\r\n"
+            "20050704;1414;ERROR;0;;3;;;;;0;0;0;0;;;;;E;0\r\n"
+            "20050704;1415;G4XYZ;2;599;4;579;47;;;0;0;0;0;;;;;V;0\r\n"
+            "20050704;1416;OZ9ZZ;2;599;7;579;48;;;0;0;0;0;;;;;V;0\r\n");
+  // Loaded and written again, every number stays.
+  BandLog reloaded;
+  TestDefaults reloadedDefaults;
+  ASSERT_TRUE(ParseBandLog(written, reloaded, reloadedDefaults, dxcc));
+  EXPECT_EQ(DataFileText(reloaded, reloadedDefaults, reloaded.QsoCount), written);
 }
 
 TEST_F(DataFileTest, RoundTripOfManyQsosWithValuesAcrossTheirRanges) {
@@ -355,7 +391,7 @@ TEST_F(DataFileTest, OnlyADataFileIsRead) {
 
 TEST_F(DataFileTest, LoadShowsProgressAndDecidesTheExchangeKind) {
   const auto name = home / "MV050704.DAT";
-  std::ofstream(name, std::ios::binary) << Fixture("MV050704.DAT");
+  disk.AddFile(name, Fixture("MV050704.DAT"));
   log.ExchangeKind = kExchangeFreeText;
   LoadBandLog(files, name.string(), true, false);
   EXPECT_FALSE(cancelled);
@@ -371,7 +407,7 @@ TEST_F(DataFileTest, LoadShowsProgressAndDecidesTheExchangeKind) {
 
 TEST_F(DataFileTest, LoadOfAFileInAnOlderFormat) {
   const auto name = home / "OLD.DAT";
-  std::ofstream(name, std::ios::binary) << "MVDAT;2;\r\n";
+  disk.AddFile(name, "MVDAT;2;\r\n");
   keyboard.PressChar(' ');  // only Esc closes the box
   keyboard.Esc();
   LoadBandLog(files, name.string(), true, false);
@@ -392,7 +428,7 @@ TEST_F(DataFileTest, LoadOfAFileInAnOlderFormat) {
 
 TEST_F(DataFileTest, LoadOfALogWithoutQsos) {
   const auto name = home / "EMPTY.DAT";
-  std::ofstream(name, std::ios::binary) << "[Mirvak Data]\r\nOwnCall=OZ1ABC\r\n[QSORecords]\r\n";
+  disk.AddFile(name, "[Mirvak Data]\r\nOwnCall=OZ1ABC\r\n[QSORecords]\r\n");
   LoadBandLog(files, name.string(), false, false);
   EXPECT_FALSE(cancelled);
   EXPECT_EQ(d.OwnCall, "OZ1ABC");
@@ -409,7 +445,7 @@ TEST_F(DataFileTest, ProgressBarGrowsWithTheQsosRead) {
   }
   const auto name = home / "BIG.DAT";
   const std::string text = DataFileText(log, d, 150);
-  std::ofstream(name, std::ios::binary) << text;
+  disk.AddFile(name, text);
   ClearBandLog(log);
   LoadBandLog(files, name.string(), true, false);
   ASSERT_EQ(log.QsoCount, 149);
@@ -427,7 +463,7 @@ TEST_F(DataFileTest, ProgressBarGrowsWithTheQsosRead) {
 
 TEST_F(DataFileTest, SaveToTheBandsStandardFile) {
   FillGoldenLog();
-  ASSERT_TRUE(EnsureBandDirectories(homeText, 'C', 20050704));
+  ASSERT_TRUE(EnsureBandDirectories(disk, homeText, 'C', 20050704));
   const std::string before = s.Dump();
   EXPECT_TRUE(SaveBandLog(files, 5, "C"));
   EXPECT_FALSE(cancelled);
@@ -454,7 +490,7 @@ TEST_F(DataFileTest, SaveOfNoQsosDoesNothing) {
 TEST_F(DataFileTest, SaveRefusedByTheDiskSpaceGuardWritesNothing) {
   FillGoldenLog();
   const auto name = home / "NAMED.DAT";
-  std::ofstream(name, std::ios::binary) << "old";
+  disk.AddFile(name, "old");
   disk.freeBytes = 70 * 5 - 1;
   keyboard.Esc();
   EXPECT_FALSE(SaveBandLog(files, 5, name.string()));
@@ -467,7 +503,7 @@ TEST_F(DataFileTest, SaveRefusedByTheDiskSpaceGuardWritesNothing) {
 TEST_F(DataFileTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   FillGoldenLog();
   const auto name = home / "NAMED.DAT";
-  std::ofstream(name, std::ios::binary) << "old";
+  disk.AddFile(name, "old");
   disk.failWrites = true;
   keyboard.Esc();
   const std::string before = s.Dump();
@@ -479,11 +515,52 @@ TEST_F(DataFileTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(s.Dump(), before);
   EXPECT_EQ(ReadFile(name), "old");
 
-  // A save into a contest directory that is not there fails the same way.
+  // A save whose contest directory cannot be made fails the same way.
   disk.failWrites = false;
+  disk.failMakeDirectories = true;
   keyboard.Esc();
   EXPECT_FALSE(SaveBandLog(files, 5, "C"));
   EXPECT_TRUE(cancelled);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+}
+
+// Every save makes the directories it needs, so that a failure to make them
+// once (a full disk, since freed) does not keep every later save failing.
+TEST_F(DataFileTest, EverySaveMakesItsDirectories) {
+  FillGoldenLog();
+  const std::string standard = homeText + "/MV_C_144/MV050704/MV050704.DAT";
+  disk.failMakeDirectories = true;
+  keyboard.Esc();
+  EXPECT_FALSE(SaveBandLog(files, 5, "C"));
+  EXPECT_FALSE(Exists(homeText + "/MV_C_144"));
+
+  disk.failMakeDirectories = false;
+  EXPECT_TRUE(SaveBandLog(files, 5, "C"));
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(ReadFile(standard), Fixture("MV050704.DAT"));
+
+  // A named file whose directory went away meanwhile.
+  const std::string named = homeText + "/MV_E_432/MV050704/MV050704.DAT";
+  EXPECT_TRUE(SaveBandLog(files, 5, named));
+  EXPECT_EQ(ReadFile(named), Fixture("MV050704.DAT"));
+}
+
+// A link planted at the data file's name is refused, and the message says so.
+TEST_F(DataFileTest, ALinkAtTheDataFileIsRefusedWithItsOwnMessage) {
+  FillGoldenLog();
+  const std::string name = homeText + "/MV050704.DAT";
+  disk.AddFile("/etc/passwd", "root:x:0:0");
+  disk.AddSymlink(name, "/etc/passwd");
+  keyboard.Esc();
+  EXPECT_FALSE(SaveBandLog(files, 5, name));
+  EXPECT_TRUE(Shown("Link or special file refused"));
+  EXPECT_FALSE(Shown("Error writing to disk"));
+  log.QsoCount = 6;
+  keyboard.Esc();
+  EXPECT_FALSE(AppendQso(files, name));
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+  EXPECT_EQ(ReadFile("/etc/passwd"), "root:x:0:0");
 }
 
 // Appending the QSO just stored.
@@ -509,6 +586,89 @@ TEST_F(DataFileTest, AppendAddsOneLineWithTheSlotAsSerial) {
   d.QSOUsed = 2;
   EXPECT_TRUE(AppendQso(files, name.string()));
   EXPECT_TRUE(ReadFile(name).ends_with("20050704;1500;OZ9ZZ/R;0;;;;;;;0;0;0;0;;;;X;I;9\r\n"));
+}
+
+// A file whose last line lost its line end (cut by an editor or another
+// program): the appended QSO must not join that line.
+TEST_F(DataFileTest, AppendAfterALastLineWithoutItsLineEnd) {
+  FillGoldenLog();
+  const std::string name = homeText + "/MV050704.DAT";
+  ASSERT_TRUE(SaveBandLog(files, 2, name));
+  std::string text = ReadFile(name);
+  ASSERT_TRUE(text.ends_with("\r\n"));
+  text.resize(text.size() - 2);
+  disk.AddFile(name, text);
+  log.QsoCount = 5;  // QSO 4 just stored
+  EXPECT_TRUE(AppendQso(files, name));
+
+  BandLog loaded;
+  TestDefaults loadedDefaults;
+  ASSERT_TRUE(ParseBandLog(ReadFile(name), loaded, loadedDefaults, dxcc));
+  ASSERT_EQ(loaded.QsoCount, 3);
+  EXPECT_EQ(loaded.Qso(2).Wwl, "IO91AB");
+  EXPECT_EQ(loaded.Qso(2).OperatorIndex(), 1);
+  EXPECT_EQ(DataFileQsoLine(loaded.Qso(2), 0, false, false, false),
+            DataFileQsoLine(log.Qso(2), 0, false, false, false));
+  EXPECT_EQ(DataFileQsoLine(loaded.Qso(3), 0, false, false, false),
+            DataFileQsoLine(log.Qso(4), 0, false, false, false));
+}
+
+// The whole life of a band log on the in-memory disk: the first QSO writes the
+// file, the next ones are appended, and the log read back and re-checked is
+// the log that was logged.
+TEST_F(DataFileTest, SaveAppendReloadAndRecheckInMemory) {
+  log.Band = 'C';
+  d.OwnWWL = "JO55WM";
+  d.QSOUsed = 1;
+  d.WWLMultiplier = 1;
+  NormaliseTestDefaults(d);
+  Qso(1, 1412, "DL1ABC", 2, 599, 579, 1, "", "JO31AB", false, 512, 210, 512, ' ', 'V', 0);
+  Qso(2, 1415, "G4XYZ", 1, 590, 570, 2, "", "IO91AB", false, 900, 250, 900, ' ', 'V', 1);
+  Qso(3, 1420, "OZ2XY", 1, 590, 590, 3, "", "JO55WM", false, 1, 0, 1, 'Q', 'V', 0);
+  Qso(4, 1431, "DL1ABC", 2, 599, 599, 4, "", "JO31AB", false, 512, 210, 512, ' ', 'V', 1);
+  for (int i = 1; i <= 4; ++i) {
+    const CallsignLookup found = LookupCallsign(dxcc, log.Qso(i).Callsign);
+    log.Qso(i).Dxcc = found.Dxcc;
+    log.Qso(i).RawCallSpan = found.RawCallSpan;
+  }
+  const std::string name = ContestFileName(homeText, 'C', 20050704, "DAT");
+  log.QsoCount = 2;
+  ASSERT_TRUE(SaveBandLog(files, 1, "C"));  // QSO 1: the whole file, directories made
+  for (int stored = 2; stored <= 4; ++stored) {
+    log.QsoCount = static_cast<uint16_t>(stored + 1);
+    ASSERT_TRUE(AppendQso(files, name)) << stored;
+  }
+  EXPECT_EQ(disk.wholeWrites, 1);
+  EXPECT_EQ(disk.appends, 3);
+  RecheckBandLog(log, d, dxcc, 4);
+
+  BandLog loaded;
+  TestDefaults loadedDefaults;
+  bool loadCancelled = false;
+  ContestFiles again{s, disk, homeText, loaded, loadedDefaults, dxcc, loadCancelled};
+  loaded.Band = 'C';  // the band is the caller's, as a contest start sets it
+  LoadBandLog(again, name, false, true);
+  EXPECT_FALSE(loadCancelled);
+  ASSERT_EQ(loaded.QsoCount, 4);
+  RecheckBandLog(loaded, loadedDefaults, dxcc, 4);
+
+  EXPECT_EQ(TestDefaultsText(loadedDefaults), TestDefaultsText(d));
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(DataFileQsoLine(loaded.Qso(i), i, false, false, false),
+              DataFileQsoLine(log.Qso(i), i, false, false, false))
+        << i;
+    EXPECT_EQ(loaded.Qso(i).Dxcc, log.Qso(i).Dxcc) << i;
+  }
+  EXPECT_EQ(loaded.Qso(4).Status(), 'D');  // DL1ABC again
+  EXPECT_EQ(loaded.SquareCount, 3);
+  EXPECT_EQ(loaded.DxccCount, 3);
+  EXPECT_EQ(loaded.NewSquareQsos, log.NewSquareQsos);
+  EXPECT_EQ(loaded.NewDxccQsos, log.NewDxccQsos);
+  // The rewrite of the re-checked log is the file of the same log, byte for byte.
+  EXPECT_EQ(DataFileText(loaded, loadedDefaults, 4), DataFileText(log, d, 4));
+  // Nothing but the band and contest directories and the data file was made.
+  EXPECT_EQ(disk.Names(), (std::vector<std::string>{"/home", homeText, homeText + "/MV_C_144",
+                                                    homeText + "/MV_C_144/MV050704", name}));
 }
 
 TEST_F(DataFileTest, FailedAppendIsReportedAndLeavesTheFile) {

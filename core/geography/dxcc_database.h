@@ -25,8 +25,6 @@ struct DxccDatabase {
 /// Reads the database file into db (emptied first). A missing file leaves both counts 0;
 /// reading stops at the end of the file or with 2000 prefixes held; a read error (or a
 /// file cut inside a record) sets the prefix count to 0.
-void LoadDxccDatabase(const std::string& path, DxccDatabase& db);
-/// The same, the file read through disk.
 void LoadDxccDatabase(platform::Disk& disk, const std::string& path, DxccDatabase& db);
 
 /// The name of entity n; empty for 0 and for any number outside the table.

@@ -4,13 +4,15 @@
 #include <optional>
 
 #include "core/model/band_table.h"
-#include "core/files/data_file.h"
+#include "core/files/data_file_writer.h"
 #include "core/model/exchange_kind.h"
 #include "core/geography/locator.h"
 #include "logger/entry/entry_hooks.h"
 #include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/log_saving.h"
 #include "logger/views/main_screen.h"
 #include "logger/entry/modifier_layers.h"
+#include "logger/entry/unsaved_exit.h"
 #include "logger/interpret/worked_before.h"
 #include "screen/keys.h"
 #include "screen/message_box.h"
@@ -140,22 +142,27 @@ void StartLoop(LoggerState& s) {
   s.entry.LogView = LogViewKind::kLastQsos;
   s.OdxKm = 0;
   s.OdxQso = 1;
-  s.entry.DataFileName.clear();
+  // A log the start loaded keeps saving to the file it came from.
+  if (!s.entry.DataFileOwned) s.entry.DataFileName.clear();
   s.entry.EntryLine.clear();
   s.entry.EntryCursor = kFirstLineColumn;
   if (s.log.QsoCount == 0) {
     s.log.OwnPosition = core::WwlToPosition(s.defaults.OwnWWL);
     if (!s.defaults.OptionalExchangeType.empty()) {
       s.log.ExchangeKind =
-          core::DecideExchangeKind(s.HomeDirectory, s.defaults.OptionalExchangeType);
+          core::DecideExchangeKind(s.disk, s.HomeDirectory, s.defaults.OptionalExchangeType);
       if (s.log.ExchangeKind == core::kExchangeList) {
-        core::LoadExchangeList(s.HomeDirectory, s.defaults.OptionalExchangeType, s.log.ExchangeList,
-                               s.log.ExchangeKind);
+        core::LoadExchangeList(s.disk, s.HomeDirectory, s.defaults.OptionalExchangeType,
+                               s.log.ExchangeList, s.log.ExchangeKind);
       }
     }
   } else {
-    s.entry.DataFileName =
-        core::ContestFileName(s.HomeDirectory, s.log.Band, s.log.Qso(1).Date, "DAT");
+    if (s.entry.DataFileName.empty()) {
+      // A log loaded without its file's name came from its standard file.
+      s.entry.DataFileName =
+          core::ContestFileName(s.HomeDirectory, s.log.Band, s.log.Qso(1).Date, "DAT");
+      s.entry.DataFileOwned = true;
+    }
     const core::LongestQsoResult odx = core::LongestQso(s.log, s.defaults);
     s.OdxKm = static_cast<uint16_t>(odx.km);
     s.OdxQso = static_cast<uint16_t>(odx.slot);
@@ -173,24 +180,24 @@ void StartLoop(LoggerState& s) {
   InstallTabPttHook(s);
 }
 
-/// End of the loop: the limit warning, the final save, the next band.
-void EndLoop(LoggerState& s, bool atLimit) {
+/// The loop has ended: the limit warning and the final save. False when
+/// the save failed and the operator chose to stay on the band.
+bool LeaveLoop(LoggerState& s, bool atLimit) {
   RemoveTabPttHook(s);
   s.screen.transmitting = false;
   if (atLimit) {
     screen::MessageBox(s.screen, false, screen::kWarningScheme, "\x1b", "Warning",
                        "You have reached the internal", "limits of Mirvak", 9);
   }
-  if (s.entry.Unsaved) {
-    core::ContestFiles files{s.screen,   s.disk, s.HomeDirectory,  s.log,
-                             s.defaults, s.dxcc, s.DialogCancelled};
-    const int n = s.log.QsoCount - 1;
-    core::EnsureBandDirectories(s.HomeDirectory, s.log.Band, n > 0 ? s.log.Qso(1).Date : 0);
-    if (core::SaveBandLog(files, n, std::string(1, s.log.Band))) {
-      s.entry.Unsaved = false;
-      s.entry.DataFileBehind = false;
-    }
-  }
+  if (!s.entry.Unsaved && !s.entry.DataFileBehind) return true;
+  if (SaveWholeLog(s) || MayLeaveUnsavedLog(s, !atLimit)) return true;
+  s.EntryExit = 0;
+  InstallTabPttHook(s);
+  return false;
+}
+
+/// After the loop: the next band, the call database closed.
+void EndLoop(LoggerState& s) {
   if (s.MultibandMode && core::IsBandLetter(s.entry.NextBand)) s.log.Band = s.entry.NextBand;
   if (s.setup.CallDatabaseInUse) s.callDatabase.Close();
 }
@@ -210,15 +217,17 @@ void RunEntryLoop(LoggerState& s) {
 
   StartLoop(s);
 
-  while (!AtCapacityLimit(s) && s.EntryExit == 0) {
-    DrawEntryLine(s);
-    if (!WaitForKey(s)) continue;
-    platform::KeyPair key = TranslateKey(s, screen::ReadKeyPair(s.screen));
-    if (HandToLayer(s, key)) continue;
-    HandleEntryKey(s, key);
-  }
+  do {
+    while (!AtCapacityLimit(s) && s.EntryExit == 0) {
+      DrawEntryLine(s);
+      if (!WaitForKey(s)) continue;
+      platform::KeyPair key = TranslateKey(s, screen::ReadKeyPair(s.screen));
+      if (HandToLayer(s, key)) continue;
+      HandleEntryKey(s, key);
+    }
+  } while (!LeaveLoop(s, AtCapacityLimit(s)));
 
-  EndLoop(s, AtCapacityLimit(s));
+  EndLoop(s);
   s.setup.CallDatabaseInUse = callDatabaseInUse;
   s.mainScreen = outerDisplay;
 }

@@ -6,7 +6,9 @@
 namespace platform::fake {
 
 /// The real disk for files, with a free-space figure a test sets, and writes
-/// that can be made to fail.
+/// and directories that can be made to fail. Tests whose code also reaches
+/// real files by other ways (a mapped call database, the set-up module) use
+/// it; tests of file formats use the in-memory MemoryDisk.
 class FakeDisk : public Disk {
  public:
   std::optional<std::string> ReadWhole(const std::string& p) override { return real_.ReadWhole(p); }
@@ -21,27 +23,36 @@ class FakeDisk : public Disk {
   bool SameFile(const std::string& a, const std::string& b) override {
     return real_.SameFile(a, b);
   }
-  bool MakeDirectories(const std::string& p) override { return real_.MakeDirectories(p); }
+  bool MakeDirectories(const std::string& p) override {
+    return !failMakeDirectories && real_.MakeDirectories(p);
+  }
   bool Remove(const std::string& p) override { return real_.Remove(p); }
   bool Rename(const std::string& a, const std::string& b) override { return real_.Rename(a, b); }
   int64_t FreeBytes(const std::string&) override { return freeBytes; }
   WriteResult WriteWhole(const std::string& path, std::string_view bytes) override {
     ++wholeWrites;
-    if (failWrites) return {false, "write refused by the test"};
+    if (Fails(path)) return {false, "write refused by the test"};
     return real_.WriteWhole(path, bytes);
   }
   WriteResult Append(const std::string& path, std::string_view bytes) override {
     ++appends;
-    if (failWrites) return {false, "append refused by the test"};
+    if (Fails(path)) return {false, "append refused by the test"};
     return real_.Append(path, bytes);
   }
 
   int64_t freeBytes = int64_t{1} << 40;
   bool failWrites = false;
+  bool failMakeDirectories = false;  ///< MakeDirectories makes nothing and fails
+  /// Writes below this directory fail (a full or read-only disk there); empty: none.
+  std::string failWritesUnder;
   int wholeWrites = 0;
   int appends = 0;
 
  private:
+  bool Fails(const std::string& path) const {
+    return failWrites || (!failWritesUnder.empty() && path.starts_with(failWritesUnder + "/"));
+  }
+
   PosixDisk real_;
 };
 

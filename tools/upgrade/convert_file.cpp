@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 #include "core/files/text_lines.h"
 #include "core/model/exchange_kind.h"
 #include "text/text_helpers.h"
@@ -64,9 +66,9 @@ void ResetBandLog(core::ContestFiles& files, char band) {
 void DecideExchange(core::ContestFiles& files) {
   const std::string_view type = files.defaults.OptionalExchangeType;
   if (type.empty()) return;
-  files.log.ExchangeKind = core::DecideExchangeKind(files.homeDirectory, type);
+  files.log.ExchangeKind = core::DecideExchangeKind(files.disk, files.homeDirectory, type);
   if (files.log.ExchangeKind == core::kExchangeList) {
-    core::LoadExchangeList(files.homeDirectory, type, files.log.ExchangeList,
+    core::LoadExchangeList(files.disk, files.homeDirectory, type, files.log.ExchangeList,
                            files.log.ExchangeKind);
   }
 }

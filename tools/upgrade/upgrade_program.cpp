@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/files/data_file.h"
+#include "core/files/contest_files.h"
 #include "core/geography/dxcc_database.h"
 #include "core/model/band_table.h"
 #include "screen/files.h"
@@ -130,6 +130,7 @@ int RunUpgrade(const std::vector<std::string>& args, UpgradeSystem& system) {
   NoKeyboard keyboard;
   screen::Screen page(keyboard, system.speaker, system.clock);
   page.homeDirectory = home;
+  page.disk = &system.disk;
   bool dialogCancelled = false;
   core::ContestFiles files{page, system.disk, home, *log, defaults, *dxcc, dialogCancelled};
   const core::ScoringFactors factors;
