@@ -122,6 +122,19 @@ TEST_P(DiskContract, WritesRefuseALinkAtTheTarget) {
   EXPECT_TRUE(under->IsLink(path));
 }
 
+TEST_P(DiskContract, SameFileFollowsLinksAndSpellings) {
+  const std::string file = root + "/A.TXT";
+  under->PlantFile(file, "text", 0644);
+  under->PlantFile(root + "/B.TXT", "text", 0644);
+  under->PlantLink(root + "/LINK.TXT", file);
+  EXPECT_TRUE(disk().SameFile(file, file));
+  EXPECT_TRUE(disk().SameFile(root + "/./A.TXT", file));
+  EXPECT_TRUE(disk().SameFile(root + "//A.TXT", file));
+  EXPECT_TRUE(disk().SameFile(root + "/LINK.TXT", file));
+  EXPECT_FALSE(disk().SameFile(root + "/B.TXT", file));
+  EXPECT_FALSE(disk().SameFile(root + "/NONE.TXT", root + "/NONE.TXT"));
+}
+
 TEST_P(DiskContract, AppendEndsTheLastLineFirst) {
   struct Case {
     std::string before;

@@ -50,6 +50,11 @@ const MemoryDisk::Node* MemoryDisk::Resolve(const std::string& path) const {
   return nullptr;
 }
 
+bool MemoryDisk::SameFile(const std::string& a, const std::string& b) {
+  const Node* node = Resolve(a);
+  return node != nullptr && node == Resolve(b);
+}
+
 bool MemoryDisk::ParentExists(const std::string& normalPath) const {
   const Node* parent = Resolve(Parent(normalPath));
   return parent && parent->kind == Kind::kDirectory;

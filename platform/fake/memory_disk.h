@@ -40,6 +40,7 @@ class MemoryDisk : public Disk {
   EntryKind KindOf(const std::string& path, bool noFollow = false) override;
   int64_t SizeOf(const std::string& path) override;
   std::vector<DirEntry> List(const std::string& directory) override;
+  bool SameFile(const std::string& a, const std::string& b) override;
   bool MakeDirectories(const std::string& path) override;
   bool Remove(const std::string& path) override;
   bool Rename(const std::string& from, const std::string& to) override;
