@@ -45,7 +45,11 @@ const MemoryDisk::Node* MemoryDisk::Resolve(const std::string& path) const {
     if (it == nodes_.end()) return nullptr;
     if (it->second.kind != Kind::kLink) return &it->second;
     const std::string& target = it->second.bytes;
-    name = Normal(!target.empty() && target[0] == '/' ? target : Parent(name) + "/" + target);
+    // A relative target is taken from the link's directory, the current one included.
+    const std::string directory = Parent(name);
+    name = Normal(!target.empty() && target[0] == '/' ? target
+                  : directory.empty()                 ? target
+                                                      : directory + "/" + target);
   }
   return nullptr;
 }

@@ -4,13 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/model/calendar.h"
 #include "core/nxb/nxb_database.h"
-#include "platform/fake/fake_disk.h"
+#include "platform/fake/memory_disk.h"
+#include "platform/posix_disk.h"
 
 namespace nxb {
 namespace {
@@ -49,40 +51,25 @@ std::vector<core::NxbRecord> Records(const std::string& bytes) {
   return out;
 }
 
-// Each test runs in a directory of its own, which is also the current directory (the
-// merge puts its work file there).
+// Each test runs on a disk in memory; names without a directory are in its current
+// directory.
 class NxbProgram : public ::testing::Test {
  protected:
-  void SetUp() override {
-    oldDir = fs::current_path();
-    dir = fs::temp_directory_path() /
-          ("mirvak_nxb_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    fs::current_path(dir);
-  }
-  void TearDown() override {
-    fs::current_path(oldDir);
-    fs::remove_all(dir);
-  }
   int Run(const std::vector<std::string>& args) {
     out.str("");
     return RunNxb(args, out, disk);
   }
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
+  void Write(const std::string& name, const std::string& bytes) { disk.AddFile(name, bytes); }
+  std::string Read(const std::string& name) { return disk.Contents(name).value_or(""); }
+  bool Exists(const std::string& name) {
+    return disk.KindOf(name, /*noFollow=*/true) != platform::EntryKind::kMissing;
   }
-  std::string Read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+  bool IsLink(const std::string& name) {
+    return disk.KindOf(name, /*noFollow=*/true) == platform::EntryKind::kOther &&
+           disk.KindOf(name) != platform::EntryKind::kOther;
   }
-  fs::path oldDir;
-  fs::path dir;
   std::ostringstream out;
-  platform::fake::FakeDisk disk;
+  platform::fake::MemoryDisk disk;
 };
 
 TEST_F(NxbProgram, WithoutArgumentsShowsTheUsage) {
@@ -126,7 +113,7 @@ TEST_F(NxbProgram, AnyOtherCommandIsRefused) {
     EXPECT_EQ(Run({command, "A.NXB"}), 2);
     EXPECT_EQ(out.str(), kBanner + "  Unknown command, " + command + "\n") << command;
   }
-  EXPECT_FALSE(fs::exists("A.TXT"));
+  EXPECT_FALSE(Exists("A.TXT"));
 }
 
 TEST_F(NxbProgram, MissingFilesAreReportedAndNothingIsWritten) {
@@ -150,7 +137,7 @@ TEST_F(NxbProgram, MissingFilesAreReportedAndNothingIsWritten) {
     EXPECT_EQ(out.str(), kBanner + c.message) << c.args[0];
   }
   EXPECT_EQ(disk.wholeWrites, 0);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+  EXPECT_EQ(disk.Names(), std::vector<std::string>{"HERE.NXB"});
 }
 
 TEST_F(NxbProgram, TextLineWithRepeatedSquareBecomesOneLocator) {
@@ -167,7 +154,7 @@ TEST_F(NxbProgram, TextLineWithRepeatedSquareBecomesOneLocator) {
   EXPECT_EQ(records[0].Date >> 16, 24u * 512 + 7 * 32 + 31);
   EXPECT_EQ(records[0].Date & 0xFFFF, 0u);
   EXPECT_EQ(core::PackedToDateNumber(records[0].Date), 20040731);
-  EXPECT_FALSE(fs::exists("CALLS.ERR"));
+  EXPECT_FALSE(Exists("CALLS.ERR"));
 }
 
 TEST_F(NxbProgram, TextErrorsAreListedAndEveryGoodLineIsWritten) {
@@ -238,19 +225,19 @@ TEST_F(NxbProgram, CleanConversionRemovesAnOldErrorFile) {
   Write("CALLS.TXT", "A              JO40              19800101\r\n");
   Write("CALLS.ERR", "old errors");
   EXPECT_EQ(Run({"0", "CALLS.TXT"}), 0);
-  EXPECT_FALSE(fs::exists("CALLS.ERR"));
-  EXPECT_TRUE(fs::exists("CALLS.NXB"));
+  EXPECT_FALSE(Exists("CALLS.ERR"));
+  EXPECT_TRUE(Exists("CALLS.NXB"));
 }
 
 TEST_F(NxbProgram, OutputGoesToAPlainSecondaryNameOrBesideThePrimary) {
-  fs::create_directories("sub");
+  disk.AddDirectory("sub");
   Write("sub/Calls.nxb", Database({Station("A", "JO40")}));
   EXPECT_EQ(Run({"0", "sub/Calls.nxb", "OUT.TXT"}), 0);
-  EXPECT_TRUE(fs::exists("OUT.TXT"));
+  EXPECT_TRUE(Exists("OUT.TXT"));
   EXPECT_EQ(Run({"1", "sub/Calls.nxb"}), 0);
-  EXPECT_TRUE(fs::exists("sub/Calls.TXT"));
+  EXPECT_TRUE(Exists("sub/Calls.TXT"));
   EXPECT_EQ(Run({"2", "sub/Calls.TXT"}), 0);
-  EXPECT_TRUE(fs::exists("sub/Calls.NXB"));
+  EXPECT_TRUE(Exists("sub/Calls.NXB"));
   EXPECT_EQ(Read("sub/Calls.NXB"), Read("sub/Calls.nxb"));
 }
 
@@ -263,8 +250,8 @@ TEST_F(NxbProgram, MergeFillsTheSecondLocatorFromTheSecondary) {
   EXPECT_EQ(Read("PRI.NXB"),
             Database({Station("DL1A", "IO91", "JO40AB"), Station("DL2B", "IO81")}));
   EXPECT_EQ(Read("SEC.NXB"), Database({Station("DL1A", "JO40AB"), Station("DL2B", "IO81")}));
-  EXPECT_FALSE(fs::exists("NXB_TEMP.$$$"));
-  EXPECT_FALSE(fs::exists("PRI.ERR"));
+  EXPECT_FALSE(Exists("NXB_TEMP.$$$"));
+  EXPECT_FALSE(Exists("PRI.ERR"));
 }
 
 TEST_F(NxbProgram, MergeOfSortedFiles) {
@@ -309,13 +296,15 @@ TEST_F(NxbProgram, FailedWritesAreReportedAndChangeNothing) {
   disk.failWrites = true;
   EXPECT_EQ(Run({"2", "CALLS.TXT"}), 1);
   EXPECT_EQ(out.str(),
-            kBanner + kConverting + "  Unable to write CALLS.NXB, write refused by the test\n");
+            kBanner + kConverting +
+                "  Unable to write CALLS.NXB, cannot write CALLS.NXB: write refused by the test\n");
   EXPECT_EQ(Read("CALLS.NXB"), "old database");
   EXPECT_EQ(Run({"3", "PRI.NXB", "SEC.NXB"}), 1);
   EXPECT_EQ(out.str(),
-            kBanner + kConverting + "  Unable to write PRI.NXB, write refused by the test\n");
+            kBanner + kConverting +
+                "  Unable to write PRI.NXB, cannot write PRI.NXB: write refused by the test\n");
   EXPECT_EQ(Read("PRI.NXB"), Database({Station("A", "JO40")}));
-  EXPECT_FALSE(fs::exists("NXB_TEMP.$$$"));
+  EXPECT_FALSE(Exists("NXB_TEMP.$$$"));
 }
 
 // An output name the program would not use is refused, not swapped for the
@@ -325,7 +314,7 @@ TEST_F(NxbProgram, OutputNameThatWouldNotBeUsedIsRefused) {
   Write("C.NXB", "the user's database");
   Write("C.ERR", "old errors");
   Write("C2.NXB", Database({Station("A", "JO40")}));
-  fs::create_directories("out");
+  disk.AddDirectory("out");
   for (const auto& args : std::vector<std::vector<std::string>>{{"2", "C.TXT", "out/mine.nxb"},
                                                                 {"0", "C.TXT", "out/mine.nxb"},
                                                                 {"1", "C2.NXB", "A.B.TXT"}}) {
@@ -334,8 +323,8 @@ TEST_F(NxbProgram, OutputNameThatWouldNotBeUsedIsRefused) {
   }
   EXPECT_EQ(Read("C.NXB"), "the user's database");
   EXPECT_EQ(Read("C.ERR"), "old errors");
-  EXPECT_FALSE(fs::exists("C2.TXT"));
-  EXPECT_TRUE(fs::is_empty("out"));
+  EXPECT_FALSE(Exists("C2.TXT"));
+  EXPECT_TRUE(disk.List("out").empty());
   EXPECT_EQ(disk.wholeWrites, 0);
 }
 
@@ -347,8 +336,7 @@ TEST_F(NxbProgram, OutputThatIsTheInputFileIsRefused) {
   Write("A.TXT", text);
   Write("A.ERR", text);
   Write("A.NXB", text);
-  fs::create_symlink("A.TXT", "LINK.TXT");
-  fs::create_hard_link("A.TXT", "HARD.TXT");
+  disk.AddSymlink("LINK.TXT", "A.TXT");
   struct Case {
     std::vector<std::string> args;
     std::string name;  // the output name that leads to the input
@@ -358,7 +346,6 @@ TEST_F(NxbProgram, OutputThatIsTheInputFileIsRefused) {
       {{"2", "./A.TXT", "A.TXT"}, "A.TXT"},
       {{"2", "LINK.TXT", "A.TXT"}, "A.TXT"},
       {{"2", "A.TXT", "LINK.TXT"}, "LINK.TXT"},
-      {{"2", "HARD.TXT", "A.TXT"}, "A.TXT"},
       {{"1", "A.TXT"}, "A.TXT"},           // a text named as a database: output A.TXT
       {{"2", "A.NXB"}, "A.NXB"},           // a database named as a text: output A.NXB
       {{"2", "A.ERR", "B.NXB"}, "A.ERR"},  // the error list would replace the input
@@ -371,7 +358,7 @@ TEST_F(NxbProgram, OutputThatIsTheInputFileIsRefused) {
   EXPECT_EQ(Read("A.TXT"), text);
   EXPECT_EQ(Read("A.ERR"), text);
   EXPECT_EQ(Read("A.NXB"), text);
-  EXPECT_FALSE(fs::exists("B.NXB"));
+  EXPECT_FALSE(Exists("B.NXB"));
   EXPECT_EQ(disk.wholeWrites, 0);
 }
 
@@ -379,34 +366,58 @@ TEST_F(NxbProgram, OutputThatIsTheInputFileIsRefused) {
 // the error list, and with it the output.
 TEST_F(NxbProgram, OutputThatIsTheErrorListIsRefused) {
   Write("C.TXT", "A              JO40              19800101\r\n");
-  fs::create_directories("sub");
   Write("sub/C.TXT", "A              JO40              19800101\r\n");
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"2", "C.TXT", "C.ERR"}, {"2", "./C.TXT", "C.ERR"}, {"0", ".//C.TXT", "C.ERR"}}) {
     EXPECT_EQ(Run(args), 2) << args[1];
     EXPECT_EQ(out.str(), kBanner + "  Output would replace the error list, C.ERR\n") << args[1];
   }
-  EXPECT_FALSE(fs::exists("C.ERR"));
+  EXPECT_FALSE(Exists("C.ERR"));
   // An error list in another directory is another file.
   EXPECT_EQ(Run({"2", "sub/C.TXT", "C.ERR"}), 0);
   EXPECT_EQ(Records(Read("C.ERR")), std::vector{Station("A", "JO40")});
-  EXPECT_FALSE(fs::exists("sub/C.ERR"));
+  EXPECT_FALSE(Exists("sub/C.ERR"));
 }
 
 // The merge writes no work file of a fixed name into the current directory: a file or
 // link already there under the old work file's name is left as it is.
 TEST_F(NxbProgram, MergeLeavesAFileUnderTheOldWorkFileNameAlone) {
   Write("VICTIM", "not a database");
-  fs::create_symlink("VICTIM", "NXB_TEMP.$$$");
-  fs::create_directories("sub");
+  disk.AddSymlink("NXB_TEMP.$$$", "VICTIM");
   Write("sub/PRI.NXB", Database({Station("A", "JO40")}));
   Write("sub/SEC.NXB", Database({Station("B", "JO41")}));
   EXPECT_EQ(Run({"3", "sub/PRI.NXB", "sub/SEC.NXB"}), 0);
   EXPECT_EQ(Records(Read("sub/PRI.NXB")),
             (std::vector{Station("A", "JO40"), Station("B", "JO41")}));
-  EXPECT_TRUE(fs::is_symlink("NXB_TEMP.$$$"));
+  EXPECT_TRUE(IsLink("NXB_TEMP.$$$"));
   EXPECT_EQ(Read("VICTIM"), "not a database");
-  EXPECT_EQ(std::distance(fs::directory_iterator("sub"), fs::directory_iterator()), 2);
+  EXPECT_EQ(disk.List("sub").size(), 2u);
+}
+
+// On real files a link, soft or hard, is the file it leads to: an output that is a link
+// to the input is refused as the input itself.
+TEST(NxbProgramOnRealFiles, OutputThatIsALinkToTheInputIsRefused) {
+  const fs::path dir =
+      fs::temp_directory_path() /
+      ("mirvak_nxb_links_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string text = "A              JO40              19800101\r\n";
+  std::ofstream(dir / "SOFT.TXT", std::ios::binary) << text;
+  std::ofstream(dir / "HARD.TXT", std::ios::binary) << text;
+  fs::create_symlink("SOFT.TXT", dir / "SOFT.NXB");
+  fs::create_hard_link(dir / "HARD.TXT", dir / "HARD.NXB");
+  platform::PosixDisk disk;
+  for (const char* name : {"SOFT", "HARD"}) {
+    std::ostringstream out;
+    const std::string input = (dir / (std::string(name) + ".TXT")).string();
+    EXPECT_EQ(RunNxb({"2", input}, out, disk), 2) << name;
+    EXPECT_EQ(out.str(), kBanner + "  Output would replace the input file, " +
+                             (dir / (std::string(name) + ".NXB")).string() + "\n");
+    std::ifstream in(input, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << name;
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
