@@ -12,7 +12,7 @@
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_environment.h"
 #include "platform/fake/fake_speaker.h"
-#include "platform/posix_disk.h"
+#include "platform/fake/memory_disk.h"
 
 namespace upgrade {
 namespace {
@@ -67,15 +67,15 @@ std::string CurrentHeader(const std::string& comment) {
          "[QSORecords]\r\n";
 }
 
-// The real disk, with the whole-file writes of data files counted and, when a
+// A disk in memory, with the whole-file writes of data files counted and, when a
 // test says so, refused; the log and the kept originals are written as usual.
-class DataFileDisk : public platform::PosixDisk {
+class DataFileDisk : public platform::fake::MemoryDisk {
  public:
   platform::WriteResult WriteWhole(const std::string& path, std::string_view bytes) override {
-    if (!path.ends_with(".DAT")) return PosixDisk::WriteWhole(path, bytes);
+    if (!path.ends_with(".DAT")) return MemoryDisk::WriteWhole(path, bytes);
     ++dataWrites;
     if (failDataWrites) return {false, "write refused by the test"};
-    return PosixDisk::WriteWhole(path, bytes);
+    return MemoryDisk::WriteWhole(path, bytes);
   }
   int dataWrites = 0;
   bool failDataWrites = false;
@@ -89,37 +89,36 @@ std::string OldHeader(const std::string& bandPrefix) {
 
 class UpgradeRunTest : public ::testing::Test {
  protected:
+  // The installation lives on a disk in memory; only the DXCC database that the
+  // build made comes from the real one.
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("mirvak_upgrade_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(root);
-    home = root / "home";
-    start = root / "start";
-    fs::create_directories(home / "DATABASE");
-    fs::create_directories(start);
-    ASSERT_TRUE(fs::exists(kDatabase)) << "DATABASE/MIRVAK.DXC not built";
-    fs::copy_file(kDatabase, home / "DATABASE" / "MIRVAK.DXC");
+    std::ifstream database(kDatabase, std::ios::binary);
+    ASSERT_TRUE(database) << "DATABASE/MIRVAK.DXC not built";
+    disk.AddFile((home / "DATABASE" / "MIRVAK.DXC").string(),
+                 std::string(std::istreambuf_iterator<char>(database), {}));
+    disk.AddDirectory(start.string());
     environment.variables["MIRVAK"] = home.string();
     environment.currentDirectory = start.string();
   }
-  void TearDown() override { fs::remove_all(root); }
 
   // Writes a file below the home directory, making its directories.
   fs::path Put(const std::string& relative, const std::string& bytes) {
     const fs::path path = home / relative;
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
+    disk.AddFile(path.string(), bytes);
     return path;
   }
 
-  static std::string Read(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  std::string Read(const fs::path& path) const { return disk.Contents(path.string()).value_or(""); }
+  bool Exists(const fs::path& path) {
+    return disk.KindOf(path.string(), /*noFollow=*/true) != platform::EntryKind::kMissing;
+  }
+  bool IsLink(const fs::path& path) {
+    return disk.KindOf(path.string(), /*noFollow=*/true) == platform::EntryKind::kOther &&
+           disk.KindOf(path.string()) != platform::EntryKind::kOther;
   }
 
   // The QSO lines of a current data file.
-  static std::vector<std::string> QsoLines(const fs::path& path) {
+  std::vector<std::string> QsoLines(const fs::path& path) const {
     const std::string text = Read(path);
     const size_t section = text.find("[QSORecords]\r\n");
     std::vector<std::string> lines;
@@ -139,7 +138,9 @@ class UpgradeRunTest : public ::testing::Test {
 
   std::string Log() const { return Read(start / "UPGRADE.LOG"); }
 
-  fs::path root, home, start;
+  const fs::path root = "/op";
+  const fs::path home = root / "home";
+  const fs::path start = root / "start";
   platform::fake::FakeEnvironment environment;
   DataFileDisk disk;
   platform::fake::FakeSpeaker speaker;
@@ -202,7 +203,7 @@ TEST_F(UpgradeRunTest, CurrentFileIsRewrittenWithRecomputedValues) {
                 "20050704;1413;OZ1ABC;1;59;;59;;;KP20LE;0;5;6;7;;;;Q;V;1\r\n"
                 "20050704;1414;G4ABC;1;59;;59;;;IO91WM;0;922;298;922;;;;;V;0\r\n"
                 "20050704;1415;F6ABC;1;59;;59;;;JN58;1;0;0;0;;;;;I;2\r\n");
-  EXPECT_FALSE(fs::exists(home / "MV_C_144/MV050705/MV050705.BAK"));
+  EXPECT_FALSE(Exists(home / "MV_C_144/MV050705/MV050705.BAK"));
 }
 
 TEST_F(UpgradeRunTest, EachFileStartsFromTheInternalSettings) {
@@ -325,7 +326,7 @@ TEST_F(UpgradeRunTest, LogAndScreenTellWhatWasDone) {
       OldHeader("") + "19930605;1413;ERROR;59;2;59;2;;IO91WM;100;0;;;;\r\n");
   Put("MV_N_76/MV930606/MV930606.DAT", OldHeader(""));
   const std::string oldLog = "an earlier run\r\n";
-  std::ofstream(start / "UPGRADE.LOG", std::ios::binary) << oldLog + oldLog + oldLog;
+  disk.AddFile((start / "UPGRADE.LOG").string(), oldLog + oldLog + oldLog);
 
   ASSERT_EQ(Run(), 0);
   const std::vector<std::string> bands = {"50 MHz",  "70 MHz",  "144 MHz", "220 MHz", "432 MHz",
@@ -362,7 +363,7 @@ TEST_F(UpgradeRunTest, LogAndScreenTellWhatWasDone) {
 }
 
 TEST_F(UpgradeRunTest, WithoutTheDxccDatabaseEveryQsoIsInvalid) {
-  fs::remove(home / "DATABASE" / "MIRVAK.DXC");
+  disk.Remove((home / "DATABASE" / "MIRVAK.DXC").string());
   const fs::path path = Put("MV_C_144/MV930605/MV930605.DAT",
                             OldHeader("") + "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n");
   ASSERT_EQ(Run(), 0);
@@ -380,7 +381,7 @@ TEST_F(UpgradeRunTest, ErrorsStopTheRun) {
   disk.failDataWrites = true;
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(Read(path), text);
-  EXPECT_FALSE(fs::exists(path.parent_path() / "MV930605.BAK"));
+  EXPECT_FALSE(Exists(path.parent_path() / "MV930605.BAK"));
   EXPECT_EQ(disk.dataWrites, 1);
   EXPECT_NE(Log().find("MV930605.DAT\r\n\r\nRuntime error: cannot write " + path.string()),
             std::string::npos);
@@ -425,7 +426,7 @@ TEST_F(UpgradeRunTest, OriginalsAreKeptWithoutReplacingAnEarlierBackup) {
   environment.currentDirectory = start.string();
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(Read(path), converted);
-  EXPECT_FALSE(fs::exists(directory / "MV930605.B02"));
+  EXPECT_FALSE(Exists(directory / "MV930605.B02"));
   EXPECT_EQ(Log().find("Original kept"), std::string::npos) << Log();
 
   Put("MV_C_144/MV930605/MV930605.DAT", text);
@@ -470,7 +471,7 @@ TEST_F(UpgradeRunTest, ArgumentsAreRefusedWithTheUsage) {
     EXPECT_EQ(screen.str(), c.shown) << c.args[0];
   }
   EXPECT_EQ(Read(path), text);
-  EXPECT_FALSE(fs::exists(start / "UPGRADE.LOG"));
+  EXPECT_FALSE(Exists(start / "UPGRADE.LOG"));
   EXPECT_EQ(environment.currentDirectory, start.string());
 }
 
@@ -479,18 +480,18 @@ TEST_F(UpgradeRunTest, ArgumentsAreRefusedWithTheUsage) {
 TEST_F(UpgradeRunTest, LogIsNeverWrittenThroughALink) {
   const std::string text = OldHeader("") + "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n";
   const fs::path path = Put("MV_C_144/MV930605/MV930605.DAT", text);
-  std::ofstream(root / "victim", std::ios::binary) << "someone else's file";
+  disk.AddFile((root / "victim").string(), "someone else's file");
   for (const fs::path& target : {root / "victim", root / "missing"}) {
-    fs::remove(start / "UPGRADE.LOG");
-    fs::create_symlink(target, start / "UPGRADE.LOG");
+    disk.Remove((start / "UPGRADE.LOG").string());
+    disk.AddSymlink((start / "UPGRADE.LOG").string(), target.string());
     screen.str("");
     EXPECT_EQ(Run(), 1);
     EXPECT_EQ(screen.str(), "Runtime error: cannot create " + (start / "UPGRADE.LOG").string() +
                                 ": not a regular file\n");
-    EXPECT_TRUE(fs::is_symlink(start / "UPGRADE.LOG"));
+    EXPECT_TRUE(IsLink(start / "UPGRADE.LOG"));
   }
   EXPECT_EQ(Read(root / "victim"), "someone else's file");
-  EXPECT_FALSE(fs::exists(root / "missing"));
+  EXPECT_FALSE(Exists(root / "missing"));
   EXPECT_EQ(Read(path), text);
 }
 
@@ -498,13 +499,15 @@ TEST_F(UpgradeRunTest, LogIsNeverWrittenThroughALink) {
 // name is passed over without a word, and what it leads to stays as it was.
 TEST_F(UpgradeRunTest, OnlyRegularFilesAreConverted) {
   const std::string text = OldHeader("") + "19930605;1412;G4ABC;59;1;59;1;;IO91WM;100;0;;;;\r\n";
-  std::ofstream(root / "elsewhere.DAT", std::ios::binary) << text;
-  fs::create_directories(home / "MV_C_144/MV930605");
-  fs::create_symlink(root / "elsewhere.DAT", home / "MV_C_144/MV930605/MV930605.DAT");
-  fs::create_directories(home / "MV_C_144/MV930606/MV930606.DAT");
+  disk.AddFile((root / "elsewhere.DAT").string(), text);
+  disk.AddSymlink((home / "MV_C_144/MV930605/MV930605.DAT").string(),
+                  (root / "elsewhere.DAT").string());
+  disk.AddDirectory((home / "MV_C_144/MV930606/MV930606.DAT").string());
+  // A FIFO under a data file's name (on the real disk the program script tries one).
+  disk.AddOther((home / "MV_C_144/MV930607/MV930607.DAT").string());
   ASSERT_EQ(Run(), 0);
   EXPECT_EQ(Read(root / "elsewhere.DAT"), text);
-  EXPECT_TRUE(fs::is_symlink(home / "MV_C_144/MV930605/MV930605.DAT"));
+  EXPECT_TRUE(IsLink(home / "MV_C_144/MV930605/MV930605.DAT"));
   EXPECT_EQ(Log().find("MV93060"), std::string::npos) << Log();
   EXPECT_EQ(disk.dataWrites, 0);
 }
