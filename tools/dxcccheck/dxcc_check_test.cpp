@@ -5,7 +5,7 @@
 #include <map>
 #include <sstream>
 
-#include "platform/fake/null_disk.h"
+#include "platform/fake/memory_disk.h"
 
 namespace dxcccheck {
 namespace {
@@ -56,20 +56,6 @@ TEST(CallLoop, EndOfInputEndsTheLoop) {
   EXPECT_EQ(out.str(), "Call>DXCC:   DL     Rawcall:  DL1ABC\n\nCall>");
 }
 
-// Files held in memory; every other name is missing.
-class MemoryFiles : public platform::fake::NullDisk {
- public:
-  std::optional<std::string> ReadWhole(const std::string& path) override {
-    auto it = files.find(path);
-    if (it == files.end()) return std::nullopt;
-    return it->second;
-  }
-  platform::EntryKind KindOf(const std::string& path, bool) override {
-    return files.contains(path) ? platform::EntryKind::kFile : platform::EntryKind::kMissing;
-  }
-  std::map<std::string, std::string> files;
-};
-
 // A database record: entity number (little-endian), length, text padded to 6.
 std::string Record(int number, const std::string& text) {
   std::string r{static_cast<char>(number & 0xFF), static_cast<char>(number >> 8),
@@ -78,8 +64,8 @@ std::string Record(int number, const std::string& text) {
 }
 
 TEST(RunDxccCheck, ReadsTheDatabaseThroughTheDisk) {
-  MemoryFiles disk;
-  disk.files["MIRVAK.DXC"] = Record(0, "DL") + Record(1, "DL");
+  platform::fake::MemoryDisk disk;
+  disk.AddFile("MIRVAK.DXC", Record(0, "DL") + Record(1, "DL"));
   std::istringstream in("dl1abc\nend\n");
   std::ostringstream out;
   EXPECT_EQ(RunDxccCheck(disk, "MIRVAK.DXC", in, out, false), 0);
@@ -97,8 +83,8 @@ TEST(RunDxccCheck, MissingOrBrokenDatabaseIsSaidAndFails) {
                                           {"cut", good.substr(0, good.size() - 1)},
                                           {"empty", ""},
                                           {"names only", Record(0, "DL")}}) {
-    MemoryFiles disk;
-    if (name != "missing") disk.files["MIRVAK.DXC"] = bytes;
+    platform::fake::MemoryDisk disk;
+    if (name != "missing") disk.AddFile("MIRVAK.DXC", bytes);
     std::istringstream in("DL1ABC\n");
     std::ostringstream out;
     EXPECT_EQ(RunDxccCheck(disk, "MIRVAK.DXC", in, out, true), 1) << name;
