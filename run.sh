@@ -4,10 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/prepare.sh build
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DMIRVAK_TESTS=OFF -DMIRVAK_BENCH=OFF -DMIRVAK_SANITIZE=OFF -DMIRVAK_FUZZ=OFF -DMIRVAK_WERROR=OFF \
-  >/dev/null
-cmake --build build -j "$(nproc)"
+./scripts/build.sh
 home=$(./scripts/demo_home.sh)
 if [ ! -t 0 ] || [ ! -t 1 ]; then
   echo "Built. The logger needs a terminal: start it with MIRVAK=$home build/bin/mirvak"

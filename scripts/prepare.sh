@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for one purpose:
-#   build  what ./run.sh needs to build the programs
-#   test   that, and what ./test.sh needs: tests, benchmarks, fuzzing, checks
+#   build    what ./run.sh needs to build the programs
+#   package  that, and what CPack needs to make the Debian package
+#   test     all of that, and what ./test.sh needs: tests, benchmarks, fuzzing, checks
 set -euo pipefail
 
 build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev
                 libsndfile1-dev hamradio-files)
+package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
                clang-format)
 
 case "${1:-}" in
   build) packages=("${build_packages[@]}") ;;
-  test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: $0 build|test" >&2; exit 2 ;;
+  package) packages=("${build_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${build_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 build|package|test" >&2; exit 2 ;;
 esac
 
 missing=()
