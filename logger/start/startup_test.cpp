@@ -207,6 +207,21 @@ TEST_F(StartupTest, AFirstStartFillsTheUsersOwnHomeAndSaysWhereItIs) {
   EXPECT_EQ(keyboard.Pending(), 0u);
 }
 
+TEST_F(StartupTest, AUsersHomeThatCannotBeMadeIsARefusal) {
+  fs::create_directories(home / "usr/bin");
+  fs::create_directories(home / "usr/share/mirvak");
+  std::ofstream(home / "usr/share/mirvak/MIRVAK.OVR") << "module";
+  std::ofstream(home / "user") << "a file where the user's home would be";
+  environment.variables.erase("MIRVAK");
+  environment.variables["HOME"] = (home / "user").string();
+  environment.executablePath = (home / "usr/bin/mirvak").string();
+  const std::string own = (home / "user/.local/share/mirvak").string();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(out.str(),
+            "Could not fill " + own + " - program aborted\ncannot make " + own + "/DATABASE\n");
+  EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(StartupTest, MainMenuRunsUntilF10AndReachesThePostContestMenu) {
   keyboard.Type("4");                        // post-contest menu
   keyboard.Type("1");                        // Log and print
