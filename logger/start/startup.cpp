@@ -24,30 +24,6 @@ bool IsRootDirectory(const std::string& dir) {
   return dir.find_first_not_of('/') == std::string::npos;
 }
 
-}  // namespace
-
-SetupLoader ModuleSetupLoader() {
-  return [](const std::string& modulePath, LoggerState& state,
-            std::string& error) -> std::shared_ptr<SetupComponent> {
-    std::shared_ptr<platform::LoadedModule> module = platform::LoadModule(modulePath, error);
-    if (!module) return nullptr;
-    auto factory = reinterpret_cast<SetupFactory>(module->Symbol(kSetupFactoryName));
-    if (factory == nullptr) {
-      error = std::string(kSetupFactoryName) + " not found in " + modulePath;
-      return nullptr;
-    }
-    SetupComponent* component = factory(state);
-    if (component == nullptr) {
-      error = "the set-up component did not start";
-      return nullptr;
-    }
-    // The module stays loaded for as long as its component lives.
-    return std::shared_ptr<SetupComponent>(component, [module](SetupComponent* p) { delete p; });
-  };
-}
-
-namespace {
-
 // Tells how to start again from the right place.
 void NoHome(std::ostream& out) {
   out << "Could not locate Mirvak files - program aborted\n"
@@ -150,6 +126,26 @@ void ShowNewHome(LoggerState& state) {
 
 }  // namespace
 
+SetupLoader ModuleSetupLoader() {
+  return [](const std::string& modulePath, LoggerState& state,
+            std::string& error) -> std::shared_ptr<SetupComponent> {
+    std::shared_ptr<platform::LoadedModule> module = platform::LoadModule(modulePath, error);
+    if (!module) return nullptr;
+    auto factory = reinterpret_cast<SetupFactory>(module->Symbol(kSetupFactoryName));
+    if (factory == nullptr) {
+      error = std::string(kSetupFactoryName) + " not found in " + modulePath;
+      return nullptr;
+    }
+    SetupComponent* component = factory(state);
+    if (component == nullptr) {
+      error = "the set-up component did not start";
+      return nullptr;
+    }
+    // The module stays loaded for as long as its component lives.
+    return std::shared_ptr<SetupComponent>(component, [module](SetupComponent* p) { delete p; });
+  };
+}
+
 int RunMirvak(LoggerState& state, std::ostream& out, const SetupLoader& loadSetup) {
   screen::InitScreen(state.screen);
 
@@ -169,23 +165,24 @@ int RunMirvak(LoggerState& state, std::ostream& out, const SetupLoader& loadSetu
   uint16_t word = 0;
   setup->LoadDxccTable(setupByte, word, state.DxccEntryCount);
 
+  std::unique_ptr<platform::PrinterDevice> printers = OpenPrinters(state);
   int exitCode = 0;
   if (state.DxccEntryCount == 0) {
-    // Without DXCC entities no QSO could ever be complete.
+    // Without DXCC entities no QSO could ever be complete. Said before the
+    // screen is touched, like the other refusals.
     out << DxccProblem(state) << "\n";
     exitCode = kRefused;
   } else {
-    std::unique_ptr<platform::PrinterDevice> printers = OpenPrinters(state);
     if (fill.firstFill) ShowNewHome(state);
     WarnWhenDiskIsLow(state);
     MainMenuLoop(state, *setup);
-    if (printers) state.printer = nullptr;
   }
 
   setup->ShutdownStep1(state.DxccEntryCount);
   setup->ShutdownStep2();
   setup->EntrySwitch(0);
   state.setupComponent = nullptr;
+  if (printers) state.printer = nullptr;
   return exitCode;
 }
 
