@@ -51,9 +51,10 @@ void StartFromScratch(LoggerState& state, SetupComponent& setup) {
 
   core::LoadTestDefaults(state.screen, state.HomeDirectory,
                          state.setup.TestDefaultsPerBand ? state.log.Band : ' ', state.defaults);
-  // Where the test defaults would be edited now (EditTestDefaultsAtStart, or
-  // no own call), the start goes on with them as loaded: there is no editor
-  // of the test defaults yet.
+  // Where the test defaults would be edited now (EditTestDefaultsAtStart, no
+  // own call, or an own callsign or locator that the load named as not valid:
+  // its refused list gives the key of the field to open on), the start goes on
+  // with them as loaded: there is no editor of the test defaults yet.
 
   setup.BeforeEntry();
   if (state.DialogCancelled) return;
