@@ -25,10 +25,10 @@ constexpr char kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 =
                kF9 = 67, kF10 = 68;
 constexpr char kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77, kEnd = 79, kDown = 80,
                kPgDn = 81, kIns = 82, kDel = 83;
-constexpr char kShiftF1 = 84;   // .. Shift+F10 = 93
-constexpr char kCtrlF1 = 94;    // .. Ctrl+F10 = 103
-constexpr char kAltF1 = 104;    // .. Alt+F10 = 113
-constexpr char kAlt1 = 120;     // .. Alt+0 = 129, Alt+- = 130, Alt+= = 131
+constexpr char kShiftF1 = 84;  // .. Shift+F10 = 93
+constexpr char kCtrlF1 = 94;   // .. Ctrl+F10 = 103
+constexpr char kAltF1 = 104;   // .. Alt+F10 = 113
+constexpr char kAlt1 = 120;    // .. Alt+0 = 129, Alt+- = 130, Alt+= = 131
 }  // namespace scan
 
 /// Tells which modifiers are held right now, where the terminal can know.

@@ -1,12 +1,11 @@
 #include "platform/posix_disk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
-
-#include <dirent.h>
-#include <stdio.h>
 
 #include <algorithm>
 #include <cerrno>

@@ -4,8 +4,8 @@
 
 #include "screen/keys.h"
 #include "screen/list_navigation.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace screen {
 namespace {

@@ -55,7 +55,9 @@ class Screen {
   }
 
   // The console model of a DOS text screen. Positions are relative to the window.
-  void TextColor(uint8_t fg) { state.attr = static_cast<uint8_t>((state.attr & 0x70) | (fg & 0x8F)); }
+  void TextColor(uint8_t fg) {
+    state.attr = static_cast<uint8_t>((state.attr & 0x70) | (fg & 0x8F));
+  }
   void TextBackground(uint8_t bg) {
     state.attr = static_cast<uint8_t>((state.attr & 0x8F) | ((bg & 0x07) << 4));
   }

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file.h"
 #include "core/files/disk_space.h"
 #include "core/files/text_lines.h"
+#include "core/model/band_table.h"
 #include "screen/files.h"
 #include "text/key_value.h"
 #include "text/text_helpers.h"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/model/band_log.h"
 #include "core/geography/dxcc_database.h"
+#include "core/model/band_log.h"
 #include "core/model/test_defaults.h"
 #include "platform/disk.h"
 #include "screen/screen.h"

@@ -8,9 +8,9 @@
 #include <iterator>
 #include <string>
 
-#include "core/model/band_log.h"
 #include "core/files/data_file.h"
 #include "core/geography/dxcc_database.h"
+#include "core/model/band_log.h"
 #include "core/model/test_defaults.h"
 #include "platform/fake/fake_disk.h"
 #include "screen/screen_fixture.h"

@@ -6,15 +6,15 @@
 #include <iterator>
 
 #include "core/files/data_file.h"
-#include "core/geography/dxcc_lookup.h"
-#include "core/model/exchange_kind.h"
-#include "core/geography/locator.h"
-#include "core/model/rst.h"
 #include "core/files/text_lines.h"
-#include "text/key_value.h"
+#include "core/geography/dxcc_lookup.h"
+#include "core/geography/locator.h"
+#include "core/model/exchange_kind.h"
+#include "core/model/rst.h"
 #include "screen/message_box.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/key_value.h"
+#include "text/text_helpers.h"
 
 namespace core {
 namespace {

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <random>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file_fixture.h"
+#include "core/files/test_defaults_file.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
-#include "core/files/test_defaults_file.h"
+#include "core/model/band_table.h"
 
 namespace core {
 namespace {

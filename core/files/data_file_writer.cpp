@@ -1,15 +1,15 @@
 // Writing a band's data file: whole, or one stored QSO appended.
 #include <algorithm>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file.h"
 #include "core/files/disk_space.h"
+#include "core/model/band_table.h"
 #include "core/model/field_text.h"
 #include "core/model/rst.h"
 #include "screen/files.h"
 #include "screen/message_box.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace core {
 namespace {

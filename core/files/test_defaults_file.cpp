@@ -7,12 +7,12 @@
 #include <optional>
 #include <set>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file.h"
 #include "core/files/disk_space.h"
 #include "core/files/text_lines.h"
-#include "core/geography/locator.h"
 #include "core/geography/callsign_check.h"
+#include "core/geography/locator.h"
+#include "core/model/band_table.h"
 #include "screen/files.h"
 #include "screen/message_box.h"
 #include "text/key_value.h"

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "core/model/band_log.h"
 #include "core/files/data_file.h"
-#include "core/geography/derived_exchange.h"
-#include "core/model/recheck.h"
 #include "core/files/test_defaults_file.h"
-#include "logger/start/band_menu.h"
+#include "core/geography/derived_exchange.h"
+#include "core/model/band_log.h"
+#include "core/model/recheck.h"
 #include "logger/entry/entry_loop.h"
-#include "logger/start/select_contest_file.h"
 #include "logger/interpret/worked_before.h"
+#include "logger/start/band_menu.h"
+#include "logger/start/select_contest_file.h"
 #include "screen/message_box.h"
 
 namespace logger {

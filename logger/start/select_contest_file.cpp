@@ -12,8 +12,8 @@
 #include "screen/help_display.h"
 #include "screen/keys.h"
 #include "screen/list_navigation.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/model/exchange_kind.h"
 #include "core/files/text_lines.h"
+#include "core/model/exchange_kind.h"
 #include "tools/upgrade/old_data_file.h"
 
 namespace upgrade {

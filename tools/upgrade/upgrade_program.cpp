@@ -5,9 +5,9 @@
 #include <fstream>
 #include <memory>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file.h"
 #include "core/geography/dxcc_database.h"
+#include "core/model/band_table.h"
 #include "screen/files.h"
 #include "screen/screen.h"
 #include "tools/upgrade/convert_file.h"
