@@ -48,16 +48,15 @@ std::string CopyShipped(platform::Disk& disk, const std::string& from, const std
 }  // namespace
 
 HomeLocation LocateHome(platform::Environment& environment, platform::Disk& disk) {
-  if (auto variable = Variable(environment, "MIRVAK"))
-    return {.directory = *variable, .shippedFiles = {}};
+  if (auto variable = Variable(environment, "MIRVAK")) return {.directory = *variable};
   const std::string program = environment.ExecutablePath();
   const size_t slash = program.rfind('/');
   if (slash == std::string::npos) return {};
   const std::string programDirectory = slash == 0 ? "/" : program.substr(0, slash);
   if (HoldsModule(disk, programDirectory) && environment.DirectoryWritable(programDirectory)) {
-    return {.directory = programDirectory, .shippedFiles = {}};
+    return {.directory = programDirectory};
   }
-  HomeLocation home{.directory = UserDataDirectory(environment), .shippedFiles = {}};
+  HomeLocation home{.directory = UserDataDirectory(environment)};
   if (home.directory.empty()) return home;
   const std::string installed =
       std::filesystem::path(Joined(programDirectory, "../share/mirvak")).lexically_normal();
