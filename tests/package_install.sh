@@ -2,8 +2,8 @@
 # The Debian package as a user gets it: made with CPack from this build,
 # installed with dpkg -i, and `mirvak` started from PATH by a normal user in a
 # terminal (tmux). The first start fills ~/.local/share/mirvak and says so;
-# the main menu comes up and F10 ends with 0. The package and the user are
-# removed afterwards.
+# the main menu comes up and F10 ends with 0; UPGRADE works on the same home.
+# The package and the user are removed afterwards.
 # Arguments: BINARY_DIR SOURCE_DIR. Needs root (it installs a package and adds
 # a user): skipped otherwise, and when a mirvak package is installed already.
 set -u
@@ -74,6 +74,16 @@ for f in MIRVAK.OVR MV_ENG.HLP DATABASE/MIRVAK.DXC MIRVAK.INI; do
   cmp -s "/usr/share/mirvak/$f" "$own/$f" || fail "$own/$f is not the shipped $f"
   [ "$(stat -c %U "$own/$f")" = "$user" ] || fail "$own/$f does not belong to $user"
 done
+
+# UPGRADE finds the same home: it converts the data file of a contest there.
+su - "$user" -c "mkdir -p '$own/MV_C_144/MV050704'"
+install -o "$user" -m 644 "$2/core/files/testdata/MV050704.DAT" "$own/MV_C_144/MV050704/"
+upgrade=$(su - "$user" -c 'UPGRADE </dev/null; echo "ended with $?"' 2>&1)
+if ! echo "$upgrade" | grep -qx "MV050704.DAT" ||
+  [ "$(echo "$upgrade" | tail -2)" != "UPGRADE.LOG -> disk
+ended with 0" ]; then
+  fail "UPGRADE as $user did not convert the data file in $own: $upgrade"
+fi
 
 dpkg --purge mirvak >/dev/null 2>&1 || fail "dpkg --purge"
 installed=no

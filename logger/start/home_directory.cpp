@@ -1,7 +1,8 @@
 #include "logger/start/home_directory.h"
 
-#include <filesystem>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace logger {
 namespace {
@@ -22,17 +23,6 @@ std::optional<std::string> Variable(platform::Environment& environment, const ch
   return value;
 }
 
-// The user's data directory; empty when the environment names none.
-std::string UserDataDirectory(platform::Environment& environment) {
-  if (auto xdg = Variable(environment, "XDG_DATA_HOME"); xdg && xdg->front() == '/') {
-    return Joined(*xdg, "mirvak");
-  }
-  if (auto home = Variable(environment, "HOME"); home && home->front() == '/') {
-    return Joined(*home, ".local/share/mirvak");
-  }
-  return {};
-}
-
 // Copies one file unless the target is there and, with refresh, the same.
 std::string CopyShipped(platform::Disk& disk, const std::string& from, const std::string& to,
                         bool refresh) {
@@ -47,29 +37,7 @@ std::string CopyShipped(platform::Disk& disk, const std::string& from, const std
 
 }  // namespace
 
-HomeLocation LocateHome(platform::Environment& environment, platform::Disk& disk) {
-  if (auto variable = Variable(environment, "MIRVAK")) return {.directory = *variable};
-  const std::string program = environment.ExecutablePath();
-  const size_t slash = program.rfind('/');
-  if (slash == std::string::npos) return {};
-  const std::string programDirectory = slash == 0 ? "/" : program.substr(0, slash);
-  if (HoldsModule(disk, programDirectory) && environment.DirectoryWritable(programDirectory)) {
-    return {.directory = programDirectory};
-  }
-  HomeLocation home{.directory = UserDataDirectory(environment)};
-  if (home.directory.empty()) return home;
-  const std::string installed =
-      std::filesystem::path(Joined(programDirectory, "../share/mirvak")).lexically_normal();
-  for (const std::string& candidate : {installed, programDirectory}) {
-    if (HoldsModule(disk, candidate)) {
-      home.shippedFiles = candidate;
-      break;
-    }
-  }
-  return home;
-}
-
-HomeFill FillHome(platform::Disk& disk, const HomeLocation& home) {
+HomeFill FillHome(platform::Disk& disk, const core::HomeLocation& home) {
   HomeFill fill;
   if (home.shippedFiles.empty() || home.directory.empty()) return fill;
   fill.firstFill = !HoldsModule(disk, home.directory);

@@ -35,106 +35,13 @@ struct HomeDirectoryTest : ::testing::Test {
   platform::fake::FakeDisk disk;
 };
 
-TEST_F(HomeDirectoryTest, WhereTheHomeIs) {
-  struct Case {
-    const char* name;
-    std::map<std::string, std::string> variables;  // added to HOME
-    const char* program;
-    std::vector<const char*> modules;   // directories holding MIRVAK.OVR
-    std::vector<const char*> readOnly;  // directories the user cannot write to
-    const char* home;                   // below root; "" for none
-    const char* shipped;                // below root; "" for none
-  } cases[] = {
-      {"the variable, unchanged",
-       {{"MIRVAK", "rel/dir/"}},
-       "opt/bin/mirvak",
-       {"opt/bin"},
-       {},
-       "=rel/dir/",
-       ""},
-      {"an empty variable counts as unset",
-       {{"MIRVAK", ""}},
-       "opt/bin/mirvak",
-       {"opt/bin"},
-       {},
-       "opt/bin",
-       ""},
-      {"a writable program directory with the module",
-       {},
-       "opt/bin/mirvak",
-       {"opt/bin"},
-       {},
-       "opt/bin",
-       ""},
-      {"a read-only program directory with the module",
-       {},
-       "opt/bin/mirvak",
-       {"opt/bin"},
-       {"opt/bin"},
-       "user/.local/share/mirvak",
-       "opt/bin"},
-      {"installed under a prefix",
-       {},
-       "usr/bin/mirvak",
-       {"usr/share/mirvak"},
-       {"usr/bin"},
-       "user/.local/share/mirvak",
-       "usr/share/mirvak"},
-      {"installed, and bin writable (the superuser)",
-       {},
-       "usr/bin/mirvak",
-       {"usr/share/mirvak"},
-       {},
-       "user/.local/share/mirvak",
-       "usr/share/mirvak"},
-      {"the XDG data directory",
-       {{"XDG_DATA_HOME", "@data"}},
-       "usr/bin/mirvak",
-       {"usr/share/mirvak"},
-       {},
-       "data/mirvak",
-       "usr/share/mirvak"},
-      {"a relative XDG data directory is not taken",
-       {{"XDG_DATA_HOME", "data"}},
-       "usr/bin/mirvak",
-       {},
-       {},
-       "user/.local/share/mirvak",
-       ""},
-      {"no home and no XDG directory", {{"HOME", ""}}, "usr/bin/mirvak", {}, {}, "", ""},
-      {"no program path", {}, "", {}, {}, "", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fs::remove_all(root);
-    environment.variables = {{"HOME", At("user")}};
-    for (const auto& [name, value] : c.variables) {
-      environment.variables[name] = value.starts_with("@") ? At(value.substr(1)) : value;
-    }
-    environment.executablePath = *c.program ? At(c.program) : "";
-    for (const char* d : c.modules) Put(std::string(d) + "/MIRVAK.OVR", "module");
-    environment.readOnly.clear();
-    for (const char* d : c.readOnly) environment.readOnly.insert(At(d));
-
-    HomeLocation home = LocateHome(environment, disk);
-    std::string expected = c.home;
-    if (expected.starts_with("=")) {
-      expected = expected.substr(1);
-    } else if (!expected.empty()) {
-      expected = At(expected);
-    }
-    EXPECT_EQ(home.directory, expected);
-    EXPECT_EQ(home.shippedFiles, *c.shipped ? At(c.shipped) : "");
-  }
-}
-
 TEST_F(HomeDirectoryTest, FillingCopiesTheShippedFilesAndRefreshesOnlyTheProgramsOwn) {
   Put("share/MIRVAK.OVR", "module 1");
   Put("share/MV_ENG.HLP", "help 1");
   Put("share/DATABASE/MIRVAK.DXC", "dxc 1");
   Put("share/MIRVAK.INI", "SetupBands=CEG\r\n");
   Put("share/NOTES.TXT", "not one of ours");
-  const HomeLocation home{.directory = At("home"), .shippedFiles = At("share")};
+  const core::HomeLocation home{.directory = At("home"), .shippedFiles = At("share")};
 
   HomeFill fill = FillHome(disk, home);
   EXPECT_TRUE(fill.ok) << fill.error;

@@ -33,7 +33,7 @@ void NoHome(std::ostream& out) {
 // Finds the home directory, fills a home of the user's own from the shipped
 // files, and makes it the current directory. False after a refusal on out.
 bool EnterHome(LoggerState& state, std::ostream& out, HomeFill& fill) {
-  HomeLocation home = LocateHome(state.environment, state.disk);
+  core::HomeLocation home = core::LocateHome(state.environment, state.disk);
   state.HomeDirectory = home.directory;
   if (!state.HomeDirectory.empty()) {
     // Held as an absolute path: files below it are named from it after the
