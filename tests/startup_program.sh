@@ -34,6 +34,13 @@ check "no such home" 1 "Could not locate Mirvak files - program aborted
 Try change directory to the Mirvak main directory" \
   env MIRVAK="$work/nowhere" "$bin/mirvak"
 
+# A module file that is no module.
+printf 'not a module' > "$work/home/MIRVAK.OVR"
+got=$(env MIRVAK="$work/home" "$bin/mirvak" </dev/null 2>&1); status=$?
+if [ "$status" -ne 1 ] || [ "$(echo "$got" | head -1)" != "MIRVAK.OVR cannot be loaded - program aborted" ]; then
+  echo "FAIL broken module: exit code $status, output: $got"; fail=1
+fi
+
 # Without a usable DXCC database no QSO could be complete: the program says
 # what is wrong and ends before the main menu.
 cp "$bin/MIRVAK.OVR" "$work/home/"
