@@ -39,10 +39,22 @@ class ModifierSource {
   virtual std::optional<uint8_t> Held() = 0;
 };
 
+/// What else, besides a key, ends a wait for one.
+struct WaitOptions {
+  /// The steady-clock time (Clock::Milliseconds) at which to give up; none: wait for a key.
+  std::optional<int64_t> deadlineMs = std::nullopt;
+  /// The held modifiers the caller last saw: the wait ends as soon as they
+  /// differ (a press or a release), where a source can tell. None: not watched.
+  std::optional<uint8_t> modifiersSeen = std::nullopt;
+};
+
 /// The keyboard: key pairs decoded from the terminal, never blocking unless asked.
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
+  /// Sleeps until a key is waiting, the watched modifiers change or the
+  /// deadline passes, whichever comes first; true when a key is waiting.
+  virtual bool WaitForKey(const WaitOptions& options) = 0;
   /// True when a key is waiting.
   virtual bool KeyAvailable() = 0;
   /// Waits for the next key.

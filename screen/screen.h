@@ -75,6 +75,9 @@ class Screen {
 
   /// Shows the page on the terminal (when there is one).
   void Refresh();
+  /// Shows the page and has the terminal send all of it again, whatever it
+  /// holds now.
+  void Redraw();
   /// One row of the page as text (80 characters, code page 437 bytes).
   std::string RowText(int y) const;
   /// The whole page as 25 lines of text, each ending in '\n', trailing blanks cut.
@@ -105,7 +108,11 @@ class Screen {
   void LineFeed();
 };
 
+/// Ctrl+L, the key that asks for the page to be drawn again.
+inline constexpr char kCtrlL = 12;
+
 /// Waits for a key (showing the page first) and gives it as (scan, ch).
+/// Ctrl+L also redraws the whole page.
 platform::KeyPair ReadKeyPair(Screen& s);
 
 }  // namespace screen

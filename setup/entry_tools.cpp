@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/files/band_settings.h"
+#include "core/files/data_file_keep.h"
 #include "core/model/band_table.h"
 #include "core/model/mode_name.h"
 #include "screen/files.h"
@@ -85,13 +86,13 @@ void MirvakSetup::PrepareBand(char band) {
 
 void MirvakSetup::FirstQsoDated(int32_t date) {
   // A new log takes its file name from the date of its first QSO; a log of
-  // the same band and date stored before would be replaced by the first save.
+  // the same band and date stored before is renamed aside by the first save.
   if (!state_.entry.DataFileName.empty()) return;
   const std::string file =
       core::ContestFileName(state_.HomeDirectory, state_.log.Band, date, "DAT");
-  if (!screen::FileExists(file)) return;
+  if (!core::DataFileHoldsQsos(state_.disk, file)) return;
   screen::MessageBox(state_.screen, true, screen::kWarningScheme, " ", "Warning",
-                     "A log of this date exists:", "storing a QSO replaces it", kFirstDateHelp);
+                     "A log of this date exists:", "the first save keeps it aside", kFirstDateHelp);
 }
 
 void MirvakSetup::SaveCopy() {
@@ -111,9 +112,19 @@ void MirvakSetup::SaveCopy() {
   platform::WriteResult written;
   if (!ReadWholeFile(dataFile, bytes)) {
     written = {false, "data file not readable"};
-  } else {
-    written = state_.disk.WriteWhole(target, bytes);
+  } else if (core::HoldsAnotherLog(state_.disk, target, bytes)) {
+    // The copy of another log of this band and date (one kept aside at a new
+    // start) is kept too, under the next free number.
+    const std::string kept = core::KeepDataFileAside(state_.disk, target);
+    if (kept.empty()) {
+      written = {false, "another log there"};
+    } else {
+      screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Backup copy",
+                         "Another log's copy is now", fs::path(kept).filename().string(),
+                         kBackupHelp);
+    }
   }
+  if (written.ok) written = state_.disk.WriteWhole(target, bytes);
   if (!written.ok) {
     screen::MessageBox(s, true, screen::kWarningScheme, "\x1b", s.texts.AlertTitle,
                        "Backup copy not written", written.error.substr(0, 30), kBackupHelp);

@@ -27,6 +27,10 @@ bool IsBlankEntry(const LoggerState& s);
 /// Gives the current QSO the UTC date and time of the clock.
 void StampTime(LoggerState& s);
 
+/// StampTime for a QSO that has no time yet and whose date and time the
+/// operator has not typed: a typed value is never replaced by the clock.
+void StampTimeIfDue(LoggerState& s);
+
 /// Redraws the score figures, the averages and the ODX line; with
 /// withLogWindow also the log window's current view.
 void RefreshScore(LoggerState& s, bool withLogWindow);

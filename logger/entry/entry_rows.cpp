@@ -37,6 +37,8 @@ void ResetGivenFlags(LoggerState& s) {
   e.TimeGiven = false;
   e.CallGiven = false;
   e.ClockStamped = false;
+  e.DateTyped = false;
+  e.TimeTyped = false;
   e.RstSentGiven = d.RSTUsed != 1;
   e.RstReceivedGiven = d.RSTUsed != 1;
   e.SerialGiven = d.QSOUsed != 1;
@@ -94,7 +96,7 @@ void ClearEntry(LoggerState& s) {
   ClearMark(scr, ExchangeMarkColumn(s));
   ClearMark(scr, kSquareMarkColumn);
   if (s.defaults.QSOUsed == 1 || s.defaults.QSOUsed == 2) {
-    screen::WriteAt(scr, 37, kCurrentRow, core::FormatSerial(slot, true));
+    screen::WriteAt(scr, 37, kCurrentRow, core::FormatSerial(core::SentSerial(s.log, slot), true));
   }
   ShowBigNumber(scr, slot);
 
@@ -129,6 +131,10 @@ void StampTime(LoggerState& s) {
   s.entry.DateGiven = true;
   s.entry.TimeGiven = true;
   s.entry.ClockStamped = true;
+}
+
+void StampTimeIfDue(LoggerState& s) {
+  if (!s.entry.TimeGiven && !s.entry.DateTyped && !s.entry.TimeTyped) StampTime(s);
 }
 
 }  // namespace logger

@@ -41,11 +41,19 @@ struct EntryState {
   bool ExchangeGiven = false;
 
   bool ClockStamped = false;  ///< the time came from the clock; a typed time is refused
+  /// The operator typed a date, or a time, for this QSO (taken or refused):
+  /// the clock and the last QSO no longer fill in date or time, so a refused
+  /// value keeps the QSO from completing until it is typed again.
+  bool DateTyped = false;
+  bool TimeTyped = false;
   bool StoreAnyway = false;   ///< may be stored although not complete
   uint8_t ModeRequest = 255;  ///< 255 automatic, else a mode code chosen with F7
   LogViewKind LogView = LogViewKind::kLastQsos;
   bool Unsaved = false;      ///< changes that only a full save writes
   std::string DataFileName;  ///< the band's data file; empty until the first QSO is stored
+  /// The file at DataFileName is this log's own: it was loaded from it or has
+  /// written it. Until then a log found there is kept aside, not replaced.
+  bool DataFileOwned = false;
   /// The data file lacks stored QSOs (a save or an append failed): the next
   /// stored QSO writes the whole file instead of appending to it.
   bool DataFileBehind = false;

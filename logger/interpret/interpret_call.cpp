@@ -212,7 +212,7 @@ void CallsignWord(LoggerState& s, std::string word, std::string& restOfLine) {
   }
   e.StoreAnyway = false;
   q.SetStatus(q.Dxcc != 0 ? 'V' : 'I');
-  if (!e.TimeGiven && s.defaults.RSTUsed != 1) StampTime(s);
+  if (s.defaults.RSTUsed != 1) StampTimeIfDue(s);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void StoreReportSent(LoggerState& s, std::string_view report) {
   q.RstSent = core::ParseRst(report);
   Show(s, kRstSentColumn, kCurrentRow, ReportText(q.RstSent), 3);
   e.RstSentGiven = true;
-  if (!e.TimeGiven) StampTime(s);
+  StampTimeIfDue(s);
 }
 
 void StoreReportReceived(LoggerState& s, std::string_view report) {
@@ -49,7 +49,7 @@ void StoreReportReceived(LoggerState& s, std::string_view report) {
   q.RstReceived = core::ParseRst(report);
   Show(s, kRstReceivedColumn, kCurrentRow, ReportText(q.RstReceived), 3);
   e.RstReceivedGiven = true;
-  if (!e.TimeGiven) StampTime(s);
+  StampTimeIfDue(s);
 }
 
 }  // namespace
