@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "platform/fake/fake_disk.h"
@@ -17,8 +18,7 @@ namespace fs = std::filesystem;
 struct HomeLocationTest : ::testing::Test {
   void SetUp() override {
     root = fs::temp_directory_path() /
-           ("mirvak_home_location_" +
-            std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ("mirvak_home_location_" + std::to_string(std::random_device{}()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     environment.variables["HOME"] = (root / "user").string();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 
 #include "platform/fake/fake_disk.h"
 #include "platform/fake/fake_environment.h"
@@ -15,8 +16,8 @@ namespace fs = std::filesystem;
 struct HomeDirectoryTest : ::testing::Test {
   void SetUp() override {
     root = fs::temp_directory_path() /
-           ("mirvak_home_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           ("mirvak_home_" + std::to_string(std::random_device{}()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     environment.variables["HOME"] = (root / "user").string();
   }
