@@ -38,7 +38,7 @@ void WriteFormKeys(screen::Screen& s, int row) {
 }  // namespace
 
 void MirvakSetup::BeforeEntry() {
-  state_.bandSettings = core::LoadBandSettings(state_.HomeDirectory, state_.log.Band);
+  state_.bandSettings = core::LoadBandSettings(state_.disk, state_.HomeDirectory, state_.log.Band);
 }
 
 void MirvakSetup::AskComment(std::string& comment) {

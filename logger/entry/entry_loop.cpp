@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/files/data_file.h"
+#include "core/files/data_file_writer.h"
 #include "core/geography/locator.h"
 #include "core/model/band_table.h"
 #include "core/model/exchange_kind.h"
@@ -150,10 +150,10 @@ void StartLoop(LoggerState& s) {
     s.log.OwnPosition = core::WwlToPosition(s.defaults.OwnWWL);
     if (!s.defaults.OptionalExchangeType.empty()) {
       s.log.ExchangeKind =
-          core::DecideExchangeKind(s.HomeDirectory, s.defaults.OptionalExchangeType);
+          core::DecideExchangeKind(s.disk, s.HomeDirectory, s.defaults.OptionalExchangeType);
       if (s.log.ExchangeKind == core::kExchangeList) {
-        core::LoadExchangeList(s.HomeDirectory, s.defaults.OptionalExchangeType, s.log.ExchangeList,
-                               s.log.ExchangeKind);
+        core::LoadExchangeList(s.disk, s.HomeDirectory, s.defaults.OptionalExchangeType,
+                               s.log.ExchangeList, s.log.ExchangeKind);
       }
     }
   } else {

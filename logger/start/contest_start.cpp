@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/files/data_file.h"
 #include "core/files/data_file_keep.h"
+#include "core/files/data_file_reader.h"
 #include "core/files/test_defaults_file.h"
 #include "core/geography/derived_exchange.h"
 #include "core/model/band_log.h"
@@ -117,7 +117,7 @@ void StartFromScratch(LoggerState& state, SetupComponent& setup) {
   if (state.DialogCancelled) return;
   if (!NewLogMayStart(state, setup)) return;
 
-  core::LoadTestDefaults(state.screen, state.HomeDirectory,
+  core::LoadTestDefaults(state.screen, state.disk, state.HomeDirectory,
                          state.setup.TestDefaultsPerBand ? state.log.Band : ' ', state.defaults);
   // Where the test defaults would be edited now (EditTestDefaultsAtStart, no
   // own call, or an own callsign or locator that the load named as not valid:
@@ -145,8 +145,8 @@ void ContinueOnOldData(LoggerState& state, SetupComponent& setup) {
   char startBand = state.setup.StartBand;
   if (!bands.empty() && bands.find(startBand) == std::string::npos) startBand = bands[0];
   std::string path = "*.DAT";
-  SelectContestFile(state.screen, state.HomeDirectory, startBand, bands, state.log.Band, path,
-                    state.DialogCancelled);
+  SelectContestFile(state.screen, state.disk, state.HomeDirectory, startBand, bands, state.log.Band,
+                    path, state.DialogCancelled);
   if (state.DialogCancelled) return;
 
   ContinueLog(state, setup, path);

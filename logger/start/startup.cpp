@@ -53,7 +53,7 @@ bool EnterHome(LoggerState& state, std::ostream& out, HomeFill& fill) {
       return false;
     }
   }
-  if (state.HomeDirectory.empty() || !screen::DirectoryExists(state.HomeDirectory)) {
+  if (state.HomeDirectory.empty() || !screen::DirectoryExists(state.disk, state.HomeDirectory)) {
     NoHome(out);
     return false;
   }
@@ -66,6 +66,7 @@ bool EnterHome(LoggerState& state, std::ostream& out, HomeFill& fill) {
     return false;
   }
   state.screen.homeDirectory = state.HomeDirectory;
+  state.screen.disk = &state.disk;
   return true;
 }
 
@@ -74,7 +75,7 @@ bool EnterHome(LoggerState& state, std::ostream& out, HomeFill& fill) {
 std::shared_ptr<SetupComponent> LoadSetupModule(LoggerState& state, std::ostream& out,
                                                 const SetupLoader& loadSetup) {
   const std::string moduleFile = state.HomeDirectory + "/MIRVAK.OVR";
-  if (!screen::FileExists(moduleFile)) {
+  if (!screen::FileExists(state.disk, moduleFile)) {
     out << "MIRVAK.OVR missing - program aborted\n";
     return nullptr;
   }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 #include "core/files/text_lines.h"
 #include "core/model/exchange_kind.h"
 #include "tools/upgrade/old_data_file.h"
@@ -38,9 +40,9 @@ void ResetBandLog(core::ContestFiles& files, char band) {
 void DecideOldExchange(core::ContestFiles& files) {
   const std::string_view type = files.defaults.OptionalExchangeType;
   if (type.empty()) return;
-  files.log.ExchangeKind = core::DecideExchangeKind(files.homeDirectory, type);
+  files.log.ExchangeKind = core::DecideExchangeKind(files.disk, files.homeDirectory, type);
   if (files.log.ExchangeKind == core::kExchangeList) {
-    core::LoadExchangeList(files.homeDirectory, type, files.log.ExchangeList,
+    core::LoadExchangeList(files.disk, files.homeDirectory, type, files.log.ExchangeList,
                            files.log.ExchangeKind);
   }
 }

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "core/files/data_file.h"
+#include "core/files/contest_files.h"
 #include "core/files/home_location.h"
 #include "core/geography/dxcc_database.h"
 #include "core/model/band_table.h"
@@ -79,7 +79,8 @@ int RunUpgrade(UpgradeSystem& system) {
   };
 
   const std::string home = FindHomeDirectory(system.environment, system.disk);
-  if (home.empty() || !screen::DirectoryExists(home) || !system.environment.ChangeDirectory(home)) {
+  if (home.empty() || !screen::DirectoryExists(system.disk, home) ||
+      !system.environment.ChangeDirectory(home)) {
     return stop("cannot change to the Mirvak directory " + home);
   }
 
@@ -90,12 +91,13 @@ int RunUpgrade(UpgradeSystem& system) {
 
   // 3. The DXCC database and the band log.
   auto dxcc = std::make_unique<core::DxccDatabase>();
-  core::LoadDxccDatabase(home + "/DATABASE/MIRVAK.DXC", *dxcc);
+  core::LoadDxccDatabase(system.disk, home + "/DATABASE/MIRVAK.DXC", *dxcc);
   auto log = std::make_unique<core::BandLog>();
   core::TestDefaults defaults;
   NoKeyboard keyboard;
   screen::Screen page(keyboard, system.speaker, system.clock);
   page.homeDirectory = home;
+  page.disk = &system.disk;
   bool dialogCancelled = false;
   core::ContestFiles files{page, system.disk, home, *log, defaults, *dxcc, dialogCancelled};
   const core::ScoringFactors factors;
@@ -108,7 +110,7 @@ int RunUpgrade(UpgradeSystem& system) {
     const std::string bandDirectory = core::BandDirectory(home, band);
     for (const std::string& name : ContestDirectoryNames(bandDirectory)) {
       const std::string path = bandDirectory + "/" + name + "/" + name + ".DAT";
-      if (!screen::FileExists(path)) continue;
+      if (!screen::FileExists(system.disk, path)) continue;
       progress.Write(LastCharacters(path, kShownPathLength));
       progress.EndLogLine();
       const ConversionResult result = ConvertDataFile(path, band, files, context, progress);
