@@ -2,40 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
-#include <random>
 #include <vector>
 
-#include "platform/fake/fake_disk.h"
 #include "platform/fake/fake_environment.h"
+#include "platform/fake/memory_disk.h"
 
 namespace core {
 namespace {
 
-namespace fs = std::filesystem;
-
 struct HomeLocationTest : ::testing::Test {
-  void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("mirvak_home_location_" + std::to_string(std::random_device{}()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    environment.variables["HOME"] = (root / "user").string();
-  }
-  void TearDown() override { fs::remove_all(root); }
-  void Put(const std::string& path, const std::string& bytes) {
-    disk.MakeDirectories(fs::path(root / path).parent_path().string());
-    ASSERT_TRUE(disk.WriteWhole((root / path).string(), bytes).ok);
-  }
+  void Put(const std::string& path, const std::string& bytes) { disk.AddFile(At(path), bytes); }
   std::string Read(const std::string& path) {
-    return disk.ReadWhole((root / path).string()).value_or("(missing)");
+    return disk.Contents(At(path)).value_or("(missing)");
   }
-  std::string At(const std::string& path) { return (root / path).string(); }
+  static std::string At(const std::string& path) { return "/t/" + path; }
 
-  fs::path root;
   platform::fake::FakeEnvironment environment;
-  platform::fake::FakeDisk disk;
+  platform::fake::MemoryDisk disk;
 };
 
 TEST_F(HomeLocationTest, WhereTheHomeIs) {
@@ -45,8 +29,8 @@ TEST_F(HomeLocationTest, WhereTheHomeIs) {
     const char* program;
     std::vector<const char*> modules;   // directories holding MIRVAK.OVR
     std::vector<const char*> readOnly;  // directories the user cannot write to
-    const char* home;                   // below root; "" for none
-    const char* shipped;                // below root; "" for none
+    const char* home;                   // below /t; "" for none
+    const char* shipped;                // below /t; "" for none
   } cases[] = {
       {"the variable, unchanged",
        {{"MIRVAK", "rel/dir/"}},
@@ -109,7 +93,7 @@ TEST_F(HomeLocationTest, WhereTheHomeIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(root);
+    disk = platform::fake::MemoryDisk();
     environment.variables = {{"HOME", At("user")}};
     for (const auto& [name, value] : c.variables) {
       environment.variables[name] = value.starts_with("@") ? At(value.substr(1)) : value;

@@ -2,38 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <random>
-
-#include "platform/fake/fake_disk.h"
 #include "platform/fake/fake_environment.h"
+#include "platform/fake/memory_disk.h"
 
 namespace logger {
 namespace {
 
-namespace fs = std::filesystem;
-
 struct HomeDirectoryTest : ::testing::Test {
-  void SetUp() override {
-    root = fs::temp_directory_path() /
-           ("mirvak_home_" + std::to_string(std::random_device{}()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    environment.variables["HOME"] = (root / "user").string();
-  }
-  void TearDown() override { fs::remove_all(root); }
-  void Put(const std::string& path, const std::string& bytes) {
-    disk.MakeDirectories(fs::path(root / path).parent_path().string());
-    ASSERT_TRUE(disk.WriteWhole((root / path).string(), bytes).ok);
-  }
+  void Put(const std::string& path, const std::string& bytes) { disk.AddFile(At(path), bytes); }
   std::string Read(const std::string& path) {
-    return disk.ReadWhole((root / path).string()).value_or("(missing)");
+    return disk.Contents(At(path)).value_or("(missing)");
   }
-  std::string At(const std::string& path) { return (root / path).string(); }
+  static std::string At(const std::string& path) { return "/t/" + path; }
 
-  fs::path root;
   platform::fake::FakeEnvironment environment;
-  platform::fake::FakeDisk disk;
+  platform::fake::MemoryDisk disk;
 };
 
 TEST_F(HomeDirectoryTest, FillingCopiesTheShippedFilesAndRefreshesOnlyTheProgramsOwn) {
