@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/fake/null_disk.h"
 #include "core/files/data_file_reader.h"
 #include "core/files/data_file_writer.h"
 #include "core/geography/dxcc_lookup.h"
@@ -16,6 +15,7 @@
 #include "logger/entry/entry_loop_fixture.h"
 #include "logger/entry/entry_loop_parts.h"
 #include "logger/interpret/worked_before.h"
+#include "platform/fake/null_disk.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "logger/interpret/live_lookup.h"
 #include "logger/entry/logger_state.h"
+#include "logger/interpret/live_lookup.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_disk.h"
 #include "platform/fake/fake_environment.h"

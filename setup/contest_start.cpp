@@ -5,9 +5,9 @@
 #include "core/files/band_settings.h"
 #include "screen/fields.h"
 #include "screen/keys.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
 #include "setup/mirvak_setup.h"
+#include "text/text_helpers.h"
 
 namespace setup {
 namespace {

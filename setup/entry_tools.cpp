@@ -10,8 +10,8 @@
 #include "screen/files.h"
 #include "screen/menu.h"
 #include "screen/message_box.h"
-#include "text/text_helpers.h"
 #include "setup/mirvak_setup.h"
+#include "text/text_helpers.h"
 
 namespace setup {
 namespace {

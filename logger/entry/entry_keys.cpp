@@ -8,8 +8,8 @@
 #include "logger/views/log_view.h"
 #include "screen/help_display.h"
 #include "screen/keys.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {

@@ -3,21 +3,21 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file_writer.h"
-#include "core/model/exchange_kind.h"
 #include "core/geography/locator.h"
+#include "core/model/band_table.h"
+#include "core/model/exchange_kind.h"
 #include "logger/entry/entry_hooks.h"
 #include "logger/entry/entry_loop_parts.h"
 #include "logger/entry/log_saving.h"
-#include "logger/views/main_screen.h"
 #include "logger/entry/modifier_layers.h"
 #include "logger/entry/unsaved_exit.h"
 #include "logger/interpret/worked_before.h"
+#include "logger/views/main_screen.h"
 #include "screen/keys.h"
 #include "screen/message_box.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {

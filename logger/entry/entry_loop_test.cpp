@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file_writer.h"
+#include "core/model/band_table.h"
 #include "core/model/recheck.h"
 #include "logger/entry/entry_loop_fixture.h"
 #include "logger/entry/entry_loop_parts.h"

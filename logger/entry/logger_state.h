@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "core/model/band_log.h"
 #include "core/files/band_settings.h"
 #include "core/geography/dxcc_database.h"
-#include "core/nxb/nxb_database.h"
+#include "core/model/band_log.h"
 #include "core/model/test_defaults.h"
+#include "core/nxb/nxb_database.h"
 #include "logger/entry/entry_state.h"
 #include "logger/start/setup_component.h"
 #include "logger/start/setup_values.h"

@@ -4,8 +4,8 @@
 #include "logger/entry/entry_loop_parts.h"
 #include "logger/interpret/interpret_word.h"
 #include "screen/keys.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/fake/null_disk.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
 #include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_fixture.h"
 #include "logger/interpret/worked_before.h"
+#include "platform/fake/null_disk.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_parts.h"
 #include "logger/views/main_screen.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {

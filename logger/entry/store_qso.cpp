@@ -1,9 +1,9 @@
 #include <cmath>
 #include <string>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file_writer.h"
 #include "core/geography/derived_exchange.h"
+#include "core/model/band_table.h"
 #include "core/model/qso_line.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"

@@ -13,9 +13,9 @@
 #include "logger/interpret/new_multipliers.h"
 #include "logger/views/worked_list.h"
 #include "screen/keys.h"
+#include "screen/window.h"
 #include "text/text_helpers.h"
 #include "text/validation.h"
-#include "screen/window.h"
 
 namespace logger {
 

@@ -7,11 +7,11 @@
 #include "core/nxb/nxb_fragment_search.h"
 #include "logger/entry/entry_colours.h"
 #include "logger/entry/entry_loop_parts.h"
-#include "logger/views/log_view.h"
 #include "logger/interpret/new_multipliers.h"
+#include "logger/views/log_view.h"
 #include "logger/views/worked_list.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {

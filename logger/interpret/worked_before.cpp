@@ -10,8 +10,8 @@
 #include "logger/entry/entry_loop_parts.h"
 #include "screen/keys.h"
 #include "screen/message_box.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "screen/fields.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 

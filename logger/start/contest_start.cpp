@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "core/model/band_log.h"
 #include "core/files/data_file_keep.h"
 #include "core/files/data_file_reader.h"
-#include "core/geography/derived_exchange.h"
-#include "core/model/recheck.h"
 #include "core/files/test_defaults_file.h"
+#include "core/geography/derived_exchange.h"
+#include "core/model/band_log.h"
 #include "core/model/band_table.h"
 #include "core/model/calendar.h"
-#include "logger/start/band_menu.h"
+#include "core/model/recheck.h"
 #include "logger/entry/entry_loop.h"
 #include "logger/entry/log_saving.h"
-#include "logger/start/select_contest_file.h"
 #include "logger/interpret/worked_before.h"
+#include "logger/start/band_menu.h"
+#include "logger/start/select_contest_file.h"
 #include "screen/menu.h"
 #include "screen/message_box.h"
 

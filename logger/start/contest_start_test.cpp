@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "logger/entry/entry_loop_fixture.h"
-#include "logger/start/main_menu.h"
 #include "core/files/data_file_reader.h"
 #include "core/files/data_file_writer.h"
 #include "core/model/recheck.h"
+#include "logger/entry/entry_loop_fixture.h"
+#include "logger/start/main_menu.h"
 #include "screen/screen_fixture.h"
 
 namespace logger {

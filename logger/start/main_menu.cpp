@@ -63,13 +63,26 @@ void PostContestMenu(LoggerState& state, SetupComponent& setup) {
                                         .doubleSpaced = true,
                                         .clearWorkArea = true});
     switch (answer) {
-      case '1': setup.LogAndPrint(); break;
-      case '2': setup.EdiFiles(); break;
-      case '3': setup.StatisticInformation(); break;
-      case '4': setup.QslCardServices(); break;
-      case '5': setup.CallsAndWwls(); break;
-      case '6': setup.FileManipulations(); break;
-      default: return;
+      case '1':
+        setup.LogAndPrint();
+        break;
+      case '2':
+        setup.EdiFiles();
+        break;
+      case '3':
+        setup.StatisticInformation();
+        break;
+      case '4':
+        setup.QslCardServices();
+        break;
+      case '5':
+        setup.CallsAndWwls();
+        break;
+      case '6':
+        setup.FileManipulations();
+        break;
+      default:
+        return;
     }
   }
 }

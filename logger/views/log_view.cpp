@@ -4,8 +4,8 @@
 
 #include "logger/entry/entry_colours.h"
 #include "logger/entry/entry_loop_parts.h"
-#include "logger/views/key_legend.h"
 #include "logger/interpret/live_lookup.h"
+#include "logger/views/key_legend.h"
 #include "logger/views/main_screen.h"
 #include "logger/views/worked_list.h"
 #include "screen/window.h"

@@ -4,8 +4,8 @@
 
 #include "core/model/band_table.h"
 #include "logger/entry/entry_colours.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {

@@ -2,13 +2,13 @@
 #include <string>
 #include <string_view>
 
+#include "logger/entry/entry_colours.h"
+#include "logger/entry/logger_state.h"
 #include "logger/start/ask_qso_number.h"
 #include "logger/views/big_number.h"
 #include "logger/views/clock_display.h"
-#include "logger/entry/entry_colours.h"
 #include "logger/views/key_legend.h"
 #include "logger/views/list_heading.h"
-#include "logger/entry/logger_state.h"
 #include "logger/views/worked_list.h"
 
 namespace logger {

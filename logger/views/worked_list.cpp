@@ -5,8 +5,8 @@
 
 #include "core/geography/dxcc_database.h"
 #include "logger/entry/entry_colours.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {

@@ -12,14 +12,14 @@
 #include <set>
 #include <vector>
 
+#include "logger/entry/entry_loop.h"
+#include "logger/entry/entry_loop_fixture.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_keyboard.h"
 #include "platform/fake/fake_speaker.h"
 #include "platform/posix_disk.h"
 #include "screen/screen_fixture.h"
 #include "store_driver.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_fixture.h"
 
 namespace crash_test {
 namespace {

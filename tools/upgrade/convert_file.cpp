@@ -73,11 +73,6 @@ void DecideExchange(core::ContestFiles& files) {
   }
 }
 
-void Tell(ProgressLog& progress, const std::string& message) {
-  progress.Write(message);
-  progress.EndLogLine();
-}
-
 }  // namespace
 
 std::string BackupName(platform::Disk& disk, const std::string& dataFile) {
@@ -144,10 +139,10 @@ ConversionResult ConvertDataFile(const std::string& path, char band, core::Conte
   }
 
   if (leftOut > 0) {
-    Tell(progress, "   Cut to " + text::NumberText(core::kMaxLoggedQsos) + " QSOs, " +
-                       text::NumberText(leftOut) + " left out");
+    progress.LogLine("   Cut to " + text::NumberText(core::kMaxLoggedQsos) + " QSOs, " +
+                     text::NumberText(leftOut) + " left out");
   }
-  if (!backup.empty()) Tell(progress, "   Original kept as " + std::string(NameOf(backup)));
+  if (!backup.empty()) progress.LogLine("   Original kept as " + std::string(NameOf(backup)));
   return {Conversion::kConverted, {}};
 }
 

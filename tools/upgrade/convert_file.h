@@ -36,8 +36,8 @@ std::string BackupName(platform::Disk& disk, const std::string& dataFile);
 /// recomputes distances, points and statuses, re-checks the log and writes it
 /// back in the current format under the same name. Before a rewrite that
 /// changes the file, the original is kept under its BackupName. The messages
-/// of the file go to progress: QSOs left out beyond the 1999 a log holds, and
-/// the name of the kept original.
+/// of the file go to progress; the log alone records the QSOs left out beyond
+/// the 1999 a log holds and the name of the kept original.
 ConversionResult ConvertDataFile(const std::string& path, char band, core::ContestFiles& files,
                                  const RescoreContext& context, ProgressLog& progress);
 

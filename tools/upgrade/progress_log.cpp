@@ -32,6 +32,11 @@ void ProgressLog::EndLogLine() {
   pending_.clear();
 }
 
+void ProgressLog::LogLine(std::string_view text) {
+  pending_ += text;
+  EndLogLine();
+}
+
 void ProgressLog::EndLine() {
   screen_ << '\n';
   EndLogLine();

@@ -30,6 +30,8 @@ class ProgressLog {
   void WriteLine(std::string_view text = {});
   /// Ends the line in the log only.
   void EndLogLine();
+  /// A whole line in the log only.
+  void LogLine(std::string_view text);
   /// Ends the line on both.
   void EndLine();
   /// A whole line on the screen only.

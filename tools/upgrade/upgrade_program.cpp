@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "core/files/contest_files.h"
+#include "core/files/home_location.h"
 #include "core/geography/dxcc_database.h"
 #include "core/model/band_table.h"
-#include "screen/files.h"
 #include "screen/screen.h"
 #include "tools/upgrade/convert_file.h"
 #include "tools/upgrade/progress_log.h"
@@ -33,7 +33,7 @@ constexpr const char* kUsage[] = {
     "Usage: UPGRADE",
     "",
     "Brings every contest data file of bands A to N below the Mirvak directory",
-    "(MIRVAK, else the directory of this program) to the current format and",
+    "(MIRVAK, else the logger's home) to the current format and",
     "scoring. Each file it rewrites is first kept as NAME.BAK, or as NAME.B01",
     "to NAME.B99 when that name is taken. What was done is written to",
     "UPGRADE.LOG in the current directory.",
@@ -61,10 +61,10 @@ std::string AbsolutePath(const std::string& currentDirectory, const std::string&
   return normal.empty() ? "/" : normal;
 }
 
-// The home directory as an absolute path without a trailing "/": files below
-// it are named from it after the directory change too.
-std::string FindHomeDirectory(platform::Environment& environment) {
-  const std::string home = screen::ProgramDirectory(environment, "MIRVAK");
+// The logger's home directory as an absolute path without a trailing "/":
+// files below it are named from it after the directory change too.
+std::string FindHomeDirectory(platform::Environment& environment, platform::Disk& disk) {
+  const std::string home = core::LocateHome(environment, disk).directory;
   if (home.empty()) return home;
   return AbsolutePath(environment.CurrentDirectory(), home);
 }
@@ -111,7 +111,7 @@ int RunUpgrade(const std::vector<std::string>& args, UpgradeSystem& system) {
     return 1;
   };
 
-  const std::string home = FindHomeDirectory(system.environment);
+  const std::string home = FindHomeDirectory(system.environment, system.disk);
   if (home.empty() || system.disk.KindOf(home) != platform::EntryKind::kDirectory ||
       !system.environment.ChangeDirectory(home)) {
     return stop("cannot change to the Mirvak directory " + home);

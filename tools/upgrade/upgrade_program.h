@@ -37,7 +37,7 @@ std::vector<std::string> ContestDirectoryNames(platform::Disk& disk,
 /// The program UPGRADE; args are the arguments after the program name. It
 /// takes none: "--help" shows the usage, anything else is refused with it.
 /// Without arguments it creates UPGRADE.LOG in the current directory, changes
-/// to the home directory (MIRVAK, else the program's own directory), loads
+/// to the home directory (the logger's: MIRVAK, else as the logger finds it), loads
 /// DATABASE/MIRVAK.DXC and converts the data file of every contest directory
 /// of bands A to N to the current format and scoring, keeping each original
 /// it rewrites. Every file goes through system.disk. Gives the exit code: 0,

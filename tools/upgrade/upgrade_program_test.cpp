@@ -344,12 +344,10 @@ TEST_F(UpgradeRunTest, LogAndScreenTellWhatWasDone) {
       logFiles =
           "MV050704.DAT\r\n   Original kept as MV050704.BAK\r\n\r\n"
           "MV050705.DAT\r\n  Conversion skipped\r\n";
-      screenFiles =
-          "MV050704.DAT   Original kept as MV050704.BAK\n"
-          "MV050705.DAT  Conversion skipped\n";
+      screenFiles = "MV050704.DAT\nMV050705.DAT  Conversion skipped\n";
     } else if (i == 2) {
       logFiles = "MV930605.DAT\r\n   DXCC(s) not found\r\n   Original kept as MV930605.BAK\r\n\r\n";
-      screenFiles = "MV930605.DAT   DXCC(s) not found   Original kept as MV930605.BAK\n";
+      screenFiles = "MV930605.DAT   DXCC(s) not found\n";
     } else if (i == 13) {
       logFiles = "MV930606.DAT\r\n\r\n";
       screenFiles = "MV930606.DAT\n";
@@ -449,7 +447,7 @@ TEST_F(UpgradeRunTest, ArgumentsAreRefusedWithTheUsage) {
       "Usage: UPGRADE\n"
       "\n"
       "Brings every contest data file of bands A to N below the Mirvak directory\n"
-      "(MIRVAK, else the directory of this program) to the current format and\n"
+      "(MIRVAK, else the logger's home) to the current format and\n"
       "scoring. Each file it rewrites is first kept as NAME.BAK, or as NAME.B01\n"
       "to NAME.B99 when that name is taken. What was done is written to\n"
       "UPGRADE.LOG in the current directory.\n";
