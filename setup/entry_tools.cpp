@@ -12,8 +12,8 @@
 #include "screen/files.h"
 #include "screen/menu.h"
 #include "screen/message_box.h"
-#include "text/text_helpers.h"
 #include "setup/mirvak_setup.h"
+#include "text/text_helpers.h"
 
 namespace setup {
 namespace {
@@ -67,52 +67,54 @@ std::string Tail(const std::string& text) {
 }  // namespace
 
 void MirvakSetup::EntrySwitch(uint8_t value) {
-  // 0 comes once as the program ends: nothing of a contest stays open.
-  if (value == 0) state_.callDatabase.Close();
+  // 0 comes once as the program ends: nothing of a contest stays open (the
+  // call database otherwise closes with its band session).
+  if (value == 0 && band_ != nullptr) band_->callDatabase.Close();
 }
 
 void MirvakSetup::OpenCallDatabase(std::string& fileName) {
-  fileName = BelowHome(state_.HomeDirectory, state_.setup.CallDatabaseFile).substr(0, kMaxFileName);
-  state_.callDatabase.Close();
-  if (state_.callDatabase.Open(fileName)) return;
-  screen::MessageBox(state_.screen, true, screen::kWarningScheme, " ", "Warning",
+  fileName = BelowHome(run_.HomeDirectory, run_.setup.CallDatabaseFile).substr(0, kMaxFileName);
+  if (band_ == nullptr) return;
+  band_->callDatabase.Close();
+  if (band_->callDatabase.Open(fileName)) return;
+  screen::MessageBox(run_.screen, true, screen::kWarningScheme, " ", "Warning",
                      "Call database not found:", Tail(fileName), kCallDatabaseHelp);
 }
 
 void MirvakSetup::PrepareBand(char band) {
-  state_.bandSettings = core::LoadBandSettings(state_.HomeDirectory, band);
+  if (band_ != nullptr) band_->bandSettings = core::LoadBandSettings(run_.HomeDirectory, band);
 }
 
 void MirvakSetup::FirstQsoDated(int32_t date) {
   // A new log takes its file name from the date of its first QSO; a log of
   // the same band and date stored before would be replaced by the first save.
-  if (!state_.entry.DataFileName.empty()) return;
-  const std::string file =
-      core::ContestFileName(state_.HomeDirectory, state_.log.Band, date, "DAT");
+  if (band_ == nullptr || !band_->DataFileName.empty()) return;
+  const std::string file = core::ContestFileName(run_.HomeDirectory, band_->Band, date, "DAT");
   if (!screen::FileExists(file)) return;
-  screen::MessageBox(state_.screen, true, screen::kWarningScheme, " ", "Warning",
+  screen::MessageBox(run_.screen, true, screen::kWarningScheme, " ", "Warning",
                      "A log of this date exists:", "storing a QSO replaces it", kFirstDateHelp);
 }
 
 void MirvakSetup::SaveCopy() {
-  const std::string& backup = state_.setup.BackupDirectory;
+  const std::string& backup = run_.setup.BackupDirectory;
   if (backup.empty()) return;
-  screen::Screen& s = state_.screen;
-  const std::string& dataFile = state_.entry.DataFileName;
+  screen::Screen& s = run_.screen;
+  if (band_ == nullptr) return;
+  const std::string& dataFile = band_->DataFileName;
   std::string bytes;
   if (dataFile.empty() || !screen::FileExists(dataFile)) {
     screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Backup copy",
                        "No QSO stored yet:", "there is no data file to copy", kBackupHelp);
     return;
   }
-  const std::string target = BackupTarget(state_.HomeDirectory, backup, dataFile);
+  const std::string target = BackupTarget(run_.HomeDirectory, backup, dataFile);
   std::error_code error;
   fs::create_directories(fs::path(target).parent_path(), error);
   platform::WriteResult written;
   if (!ReadWholeFile(dataFile, bytes)) {
     written = {false, "data file not readable"};
   } else {
-    written = state_.disk.WriteWhole(target, bytes);
+    written = run_.disk.WriteWhole(target, bytes);
   }
   if (!written.ok) {
     screen::MessageBox(s, true, screen::kWarningScheme, "\x1b", s.texts.AlertTitle,
@@ -121,7 +123,7 @@ void MirvakSetup::SaveCopy() {
 }
 
 void MirvakSetup::ChooseMode(uint8_t& modeRequest) {
-  screen::Screen& s = state_.screen;
+  screen::Screen& s = run_.screen;
   screen::MenuItems items;
   items[0] = "123456789A";
   for (int code = 1; code <= 9; ++code) {
@@ -137,15 +139,15 @@ void MirvakSetup::ChooseMode(uint8_t& modeRequest) {
 
 void MirvakSetup::DosShell(std::string&) {
   // Every stored QSO is on disk already, so the shell may copy the data file.
-  screen::Screen& s = state_.screen;
+  screen::Screen& s = run_.screen;
   if (s.terminal != nullptr) s.terminal->Suspend();
-  state_.environment.RunShell();
+  run_.environment.RunShell();
   if (s.terminal != nullptr) s.terminal->Resume();
   s.Refresh();
 }
 
 void MirvakSetup::ExitMenu(uint8_t& entryExit) {
-  screen::Screen& s = state_.screen;
+  screen::Screen& s = run_.screen;
   screen::MenuItems items;
   items[0] = "12";
   items[1] = "Back to the main menu";

@@ -39,7 +39,7 @@ TEST_F(EntryToolsTest, SaveCopyKeepsTheDataFilesPlaceBelowTheBackupDirectory) {
   StoredLog();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.configured);
-    state.setup.BackupDirectory = c.configured;
+    state.run.setup.BackupDirectory = c.configured;
     setup.SaveCopy();
     EXPECT_EQ(ReadFile(c.copy), kData);
   }
@@ -56,7 +56,7 @@ TEST_F(EntryToolsTest, SaveCopyWithoutBackupDirectoryDoesNothing) {
 
 TEST_F(EntryToolsTest, SaveCopyReportsAFailedWriteAndAMissingDataFile) {
   StoredLog();
-  state.setup.BackupDirectory = "BACKUP";
+  state.run.setup.BackupDirectory = "BACKUP";
   disk.failWrites = true;
   keyboard.Esc();
   setup.SaveCopy();
@@ -112,7 +112,7 @@ TEST_F(EntryToolsTest, DosShellGivesTheTerminalToTheShellAndShowsThePageAgain) {
 }
 
 TEST_F(EntryToolsTest, CallDatabaseIsNamedBelowTheHomeDirectoryAndClosedAtTheEnd) {
-  state.setup.CallDatabaseFile = "DATABASE/CALLS.NXB";
+  state.run.setup.CallDatabaseFile = "DATABASE/CALLS.NXB";
   const std::string expected = WriteFile("DATABASE/CALLS.NXB", std::string(76, ' '));
   std::string fileName = "ignored";
   setup.OpenCallDatabase(fileName);
@@ -125,7 +125,7 @@ TEST_F(EntryToolsTest, CallDatabaseIsNamedBelowTheHomeDirectoryAndClosedAtTheEnd
 }
 
 TEST_F(EntryToolsTest, MissingCallDatabaseIsReported) {
-  state.setup.CallDatabaseFile = "DATABASE/NONE.NXB";
+  state.run.setup.CallDatabaseFile = "DATABASE/NONE.NXB";
   std::string fileName;
   keyboard.Type(" ");
   setup.OpenCallDatabase(fileName);
@@ -153,7 +153,7 @@ TEST_F(EntryToolsTest, FirstDateOfANewLogWarnsWhenALogOfThatDateExists) {
   setup.FirstQsoDated(20050704);
   EXPECT_NE(ShownText().find("A log of this date exists:"), std::string::npos);
   EXPECT_EQ(keyboard.Pending(), 0u);
-  state.entry.DataFileName = core::ContestFileName(state.HomeDirectory, 'C', 20050704, "DAT");
+  state.entry.DataFileName = core::ContestFileName(state.run.HomeDirectory, 'C', 20050704, "DAT");
   setup.FirstQsoDated(20050704);  // the log being continued: nothing to warn of
 }
 

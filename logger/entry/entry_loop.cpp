@@ -3,19 +3,19 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file.h"
-#include "core/model/exchange_kind.h"
 #include "core/geography/locator.h"
+#include "core/model/band_table.h"
+#include "core/model/exchange_kind.h"
 #include "logger/entry/entry_hooks.h"
 #include "logger/entry/entry_loop_parts.h"
-#include "logger/views/main_screen.h"
 #include "logger/entry/modifier_layers.h"
 #include "logger/interpret/worked_before.h"
+#include "logger/views/main_screen.h"
 #include "screen/keys.h"
 #include "screen/message_box.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {
@@ -26,11 +26,11 @@ constexpr int kPollMs = 10;
 constexpr int kClockEveryMs = 100;
 
 /// Report suffix letters, and whether they count, on the band being logged.
-void SetReportSuffixes(LoggerState& s) {
+void SetReportSuffixes(BandSession& s) {
   const char band = s.log.Band;
   if (band >= 'A' && band <= 'F') {
     s.entry.ReportSuffixes = "A";
-    s.entry.SuffixesAllowed = band <= s.setup.AuroraUpToBand;
+    s.entry.SuffixesAllowed = band <= s.run.setup.AuroraUpToBand;
   } else {
     s.entry.ReportSuffixes = "SM";
     s.entry.SuffixesAllowed = true;
@@ -40,10 +40,10 @@ void SetReportSuffixes(LoggerState& s) {
 /// Waits until a key is there, keeping the clock current and entering the
 /// layers while their modifier is held. False when EntryExit became non-zero
 /// while waiting (a layer asked to leave).
-bool WaitForKey(LoggerState& s, int64_t& lastClock) {
-  platform::Keyboard& keyboard = s.screen.keyboard;
-  platform::Clock& clock = s.screen.clock;
-  s.screen.Refresh();
+bool WaitForKey(BandSession& s, int64_t& lastClock) {
+  platform::Keyboard& keyboard = s.run.screen.keyboard;
+  platform::Clock& clock = s.run.screen.clock;
+  s.run.screen.Refresh();
   for (;;) {
     if (keyboard.KeyAvailable()) return true;
     if (s.EntryExit != 0) return false;
@@ -68,15 +68,15 @@ bool WaitForKey(LoggerState& s, int64_t& lastClock) {
 /// The key as the loop takes it: letters upper case, the space bar as Enter
 /// when so set up, the set-up's slash key as "/"; Esc, "+" and "-" steer the
 /// message keyer on the way.
-platform::KeyPair TranslateKey(LoggerState& s, platform::KeyPair key) {
+platform::KeyPair TranslateKey(BandSession& s, platform::KeyPair key) {
   if (key.ch == 0) return key;
   key.ch = text::UpperChar(key.ch);
-  if (key.ch == ' ' && s.setup.SpaceIsEnter) key.ch = 13;
+  if (key.ch == ' ' && s.run.setup.SpaceIsEnter) key.ch = 13;
   if (key.ch == 27) {
-    if (s.setup.KeyerKind == 2) StopParallelKeyerHook(s);
-    if (s.setup.KeyerKind == 3) KeyerLinkHook(s, "8");
-    s.screen.transmitting = false;
-    screen::ShowTransmitIndicator(s.screen);
+    if (s.run.setup.KeyerKind == 2) StopParallelKeyerHook(s);
+    if (s.run.setup.KeyerKind == 3) KeyerLinkHook(s, "8");
+    s.run.screen.transmitting = false;
+    screen::ShowTransmitIndicator(s.run.screen);
   }
   if (key.ch == '+' && s.KeyerSpeed < kMaxKeyerSpeed) {
     s.KeyerSpeed = static_cast<uint8_t>(s.KeyerSpeed + kKeyerSpeedStep);
@@ -86,15 +86,15 @@ platform::KeyPair TranslateKey(LoggerState& s, platform::KeyPair key) {
     s.KeyerSpeed = static_cast<uint8_t>(s.KeyerSpeed - kKeyerSpeedStep);
     KeyerLinkHook(s, "3;" + text::NumberText(s.KeyerSpeed));
   }
-  if (key.ch == s.screen.slashKey) key.ch = '/';
+  if (key.ch == s.run.screen.slashKey) key.ch = '/';
   return key;
 }
 
 /// A key that carries a modifier belongs to that modifier's layer: terminals
 /// that cannot tell held modifiers send it this way.
-bool HandToLayer(LoggerState& s, platform::KeyPair key) {
+bool HandToLayer(BandSession& s, platform::KeyPair key) {
   namespace scan = platform::scan;
-  const uint8_t modifiers = s.screen.keyboard.LastKeyModifiers();
+  const uint8_t modifiers = s.run.screen.keyboard.LastKeyModifiers();
   if (key.ch == 0) {
     const int code = static_cast<uint8_t>(key.scan);
     if (code >= scan::kShiftF1 && code < scan::kShiftF1 + 10) {
@@ -122,20 +122,20 @@ bool HandToLayer(LoggerState& s, platform::KeyPair key) {
 }
 
 /// Start of the loop: everything the band needs before the first key.
-void StartLoop(LoggerState& s) {
-  if (s.setupComponent != nullptr) s.setupComponent->EntrySwitch(1);
+void StartLoop(BandSession& s) {
+  if (s.run.setupComponent != nullptr) s.run.setupComponent->EntrySwitch(1);
   s.entry.ModeRequest = 255;
   s.EntryExit = 0;
   s.entry.Unsaved = false;
   s.entry.DataFileBehind = false;
-  s.KeyerSpeed = static_cast<uint8_t>(s.setup.InitialKeyerSpeed);
+  s.KeyerSpeed = static_cast<uint8_t>(s.run.setup.InitialKeyerSpeed);
   if (s.KeyerSpeed < kMinKeyerSpeed || s.KeyerSpeed > kMaxKeyerSpeed) s.KeyerSpeed = 100;
   s.entry.LastMessageKey = ' ';
   SetReportSuffixes(s);
 
-  if (s.setup.CallDatabaseInUse && s.setupComponent != nullptr) {
-    std::string fileName = s.setup.CallDatabaseFile;
-    s.setupComponent->OpenCallDatabase(fileName);
+  if (s.run.setup.CallDatabaseInUse && s.run.setupComponent != nullptr) {
+    std::string fileName = s.run.setup.CallDatabaseFile;
+    s.run.setupComponent->OpenCallDatabase(fileName);
   }
 
   s.entry.LogView = LogViewKind::kLastQsos;
@@ -148,15 +148,15 @@ void StartLoop(LoggerState& s) {
     s.log.OwnPosition = core::WwlToPosition(s.defaults.OwnWWL);
     if (!s.defaults.OptionalExchangeType.empty()) {
       s.log.ExchangeKind =
-          core::DecideExchangeKind(s.HomeDirectory, s.defaults.OptionalExchangeType);
+          core::DecideExchangeKind(s.run.HomeDirectory, s.defaults.OptionalExchangeType);
       if (s.log.ExchangeKind == core::kExchangeList) {
-        core::LoadExchangeList(s.HomeDirectory, s.defaults.OptionalExchangeType, s.log.ExchangeList,
-                               s.log.ExchangeKind);
+        core::LoadExchangeList(s.run.HomeDirectory, s.defaults.OptionalExchangeType,
+                               s.log.ExchangeList, s.log.ExchangeKind);
       }
     }
   } else {
     s.entry.DataFileName =
-        core::ContestFileName(s.HomeDirectory, s.log.Band, s.log.Qso(1).Date, "DAT");
+        core::ContestFileName(s.run.HomeDirectory, s.log.Band, s.log.Qso(1).Date, "DAT");
     const core::LongestQsoResult odx = core::LongestQso(s.log, s.defaults);
     s.OdxKm = static_cast<uint16_t>(odx.km);
     s.OdxQso = static_cast<uint16_t>(odx.slot);
@@ -170,58 +170,58 @@ void StartLoop(LoggerState& s) {
   ClearEntry(s);
   s.entry.ScoreTrends = {};
   RefreshScore(s, true);
-  if (s.setupComponent != nullptr) s.setupComponent->PrepareBand(s.log.Band);
+  if (s.run.setupComponent != nullptr) s.run.setupComponent->PrepareBand(s.log.Band);
   InstallTabPttHook(s);
 }
 
 /// End of the loop: the limit warning, the final save, the next band.
-void EndLoop(LoggerState& s, bool atLimit) {
+void EndLoop(BandSession& s, bool atLimit) {
   RemoveTabPttHook(s);
-  s.screen.transmitting = false;
+  s.run.screen.transmitting = false;
   if (atLimit) {
-    screen::MessageBox(s.screen, false, screen::kWarningScheme, "\x1b", "Warning",
+    screen::MessageBox(s.run.screen, false, screen::kWarningScheme, "\x1b", "Warning",
                        "You have reached the internal", "limits of Mirvak", 9);
   }
   if (s.entry.Unsaved) {
-    core::ContestFiles files{s.screen,   s.disk, s.HomeDirectory,  s.log,
-                             s.defaults, s.dxcc, s.DialogCancelled};
+    core::ContestFiles files{s.run.screen, s.run.disk, s.run.HomeDirectory,  s.log,
+                             s.defaults,   s.run.dxcc, s.run.DialogCancelled};
     const int n = s.log.QsoCount - 1;
-    core::EnsureBandDirectories(s.HomeDirectory, s.log.Band, n > 0 ? s.log.Qso(1).Date : 0);
+    core::EnsureBandDirectories(s.run.HomeDirectory, s.log.Band, n > 0 ? s.log.Qso(1).Date : 0);
     if (core::SaveBandLog(files, n, std::string(1, s.log.Band))) {
       s.entry.Unsaved = false;
       s.entry.DataFileBehind = false;
     }
   }
-  if (s.MultibandMode && core::IsBandLetter(s.entry.NextBand)) s.log.Band = s.entry.NextBand;
-  if (s.setup.CallDatabaseInUse) s.callDatabase.Close();
+  if (s.run.MultibandMode && core::IsBandLetter(s.entry.NextBand)) s.log.Band = s.entry.NextBand;
+  if (s.run.setup.CallDatabaseInUse) s.callDatabase.Close();
 }
 
 }  // namespace
 
-bool AtCapacityLimit(const LoggerState& s) {
+bool AtCapacityLimit(const BandSession& s) {
   return s.log.QsoCount >= kQsoCountLimit || s.log.SquareCount >= core::kMaxSquares ||
          s.log.DxccCount >= core::kMaxDxccs;
 }
 
-void RunEntryLoop(LoggerState& s) {
+void RunEntryLoop(BandSession& s) {
   MainScreenState display;
   MainScreenState* outerDisplay = s.mainScreen;
   s.mainScreen = &display;
-  const bool callDatabaseInUse = s.setup.CallDatabaseInUse;
+  const bool callDatabaseInUse = s.run.setup.CallDatabaseInUse;
 
   StartLoop(s);
 
-  int64_t lastClock = s.screen.clock.Milliseconds();
+  int64_t lastClock = s.run.screen.clock.Milliseconds();
   while (!AtCapacityLimit(s) && s.EntryExit == 0) {
     DrawEntryLine(s);
     if (!WaitForKey(s, lastClock)) continue;
-    platform::KeyPair key = TranslateKey(s, screen::ReadKeyPair(s.screen));
+    platform::KeyPair key = TranslateKey(s, screen::ReadKeyPair(s.run.screen));
     if (HandToLayer(s, key)) continue;
     HandleEntryKey(s, key);
   }
 
   EndLoop(s, AtCapacityLimit(s));
-  s.setup.CallDatabaseInUse = callDatabaseInUse;
+  s.run.setup.CallDatabaseInUse = callDatabaseInUse;
   s.mainScreen = outerDisplay;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
 
 namespace logger {
 
@@ -9,30 +9,30 @@ namespace logger {
 /// line, the function keys, storing each complete QSO. Ends when EntryExit
 /// becomes non-zero or a capacity limit of the log is reached; the log is
 /// saved when it has unsaved changes.
-void RunEntryLoop(LoggerState& s);
+void RunEntryLoop(BandSession& s);
 
 /// What Enter does: interprets the line word by word into the current QSO
 /// and stores the QSO once it is complete (or marked to be stored anyway).
-void ProcessEntry(LoggerState& s, std::string line);
+void ProcessEntry(BandSession& s, std::string line);
 
 /// Empties the current QSO (slot QsoCount) and starts it anew.
-void ClearEntry(LoggerState& s);
+void ClearEntry(BandSession& s);
 
 /// All given flags of the current QSO are set.
-bool IsCompleteEntry(const LoggerState& s);
+bool IsCompleteEntry(const BandSession& s);
 
 /// Nothing that the test defaults demand has been given yet.
-bool IsBlankEntry(const LoggerState& s);
+bool IsBlankEntry(const BandSession& s);
 
 /// Gives the current QSO the UTC date and time of the clock.
-void StampTime(LoggerState& s);
+void StampTime(BandSession& s);
 
 /// Redraws the score figures, the averages and the ODX line; with
 /// withLogWindow also the log window's current view.
-void RefreshScore(LoggerState& s, bool withLogWindow);
+void RefreshScore(BandSession& s, bool withLogWindow);
 
 /// Sends stored message Ctrl+F1..Ctrl+F10 (key is the scan code); qsoNumber
 /// feeds the serial number of a CW message.
-void SendMessage(LoggerState& s, int qsoNumber, char key);
+void SendMessage(BandSession& s, int qsoNumber, char key);
 
 }  // namespace logger

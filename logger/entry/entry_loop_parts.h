@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
 #include "platform/keyboard.h"
 
 // The pieces of the QSO entry loop that its own files share; the rest of the
@@ -29,26 +29,26 @@ inline constexpr int kKeyerSpeedStep = 5;
 /// Stores the current QSO (slot QsoCount): points, mode, derived exchange,
 /// multiplier updates or the full re-check, printing, the score, the save,
 /// the periodic backup, and a fresh entry.
-void StoreQso(LoggerState& s);
+void StoreQso(BandSession& s);
 
 /// Prints the QSO in slot on the set-up's printer; any failure only beeps.
-void PrintQso(LoggerState& s, int slot);
+void PrintQso(BandSession& s, int slot);
 
 /// Writes the previous values of the entry state on their row.
-void ShowPreviousValues(LoggerState& s);
+void ShowPreviousValues(BandSession& s);
 
 /// The last nine logged QSOs in the log window.
-void ShowLastQsos(LoggerState& s);
+void ShowLastQsos(BandSession& s);
 
 /// The input line at (20, 22) in the input colours, 40 wide, with ">" in
 /// front; the cursor kept within the line and placed.
-void DrawEntryLine(LoggerState& s);
+void DrawEntryLine(BandSession& s);
 
 /// Handles one key read by the loop (letters already upper case). Keys
 /// that the loop does not take are ignored.
-void HandleEntryKey(LoggerState& s, platform::KeyPair key);
+void HandleEntryKey(BandSession& s, platform::KeyPair key);
 
 /// The loop's capacity test: the log or one of its multiplier lists is full.
-bool AtCapacityLimit(const LoggerState& s);
+bool AtCapacityLimit(const BandSession& s);
 
 }  // namespace logger

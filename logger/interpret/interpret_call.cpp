@@ -77,8 +77,8 @@ void ApplyDigit(core::CallParts& p, char digit) {
 }
 
 /// "Already worked! ..." on the entry rows; gives the answer, one of C, E, M, S.
-char AskAlreadyWorked(LoggerState& s) {
-  screen::Screen& scr = s.screen;
+char AskAlreadyWorked(BandSession& s) {
+  screen::Screen& scr = s.run.screen;
   const uint8_t attr = scr.state.attr;
   screen::DrawFrame(scr, 12, kPreviousRow, 68, kPreviousRow + 2, 2, attr & 0x0F, (attr >> 4) & 7,
                     "");
@@ -88,13 +88,13 @@ char AskAlreadyWorked(LoggerState& s) {
   return screen::GetKeyFrom(scr, "CESM", false, kAlreadyWorkedHelp);
 }
 
-void RemoveAlreadyWorkedBox(LoggerState& s) {
+void RemoveAlreadyWorkedBox(BandSession& s) {
   for (int row = kPreviousRow; row <= kPreviousRow + 2; ++row)
-    screen::ClearLineFrom(s.screen, 1, row);
+    screen::ClearLineFrom(s.run.screen, 1, row);
   ShowPreviousValues(s);
 }
 
-void AlreadyWorked(LoggerState& s, const std::string& call, std::string& restOfLine) {
+void AlreadyWorked(BandSession& s, const std::string& call, std::string& restOfLine) {
   EntryState& e = s.entry;
   e.StoreAnyway = true;
   const char answer = AskAlreadyWorked(s);
@@ -127,16 +127,16 @@ void AlreadyWorked(LoggerState& s, const std::string& call, std::string& restOfL
   RemoveAlreadyWorkedBox(s);
 }
 
-void KeyerWord(LoggerState& s, const std::string& word) {
+void KeyerWord(BandSession& s, const std::string& word) {
   if (word == "TONEOFF" || word == "TONEON") {
-    s.setup.SidetoneOn = word == "TONEON";
+    s.run.setup.SidetoneOn = word == "TONEON";
     SidetoneChangedHook(s);
     return;
   }
-  screen::Beep(s.screen);
+  screen::Beep(s.run.screen);
 }
 
-void ShowCallsign(LoggerState& s, bool blinking) {
+void ShowCallsign(BandSession& s, bool blinking) {
   EntryState& e = s.entry;
   core::QsoRecord& q = Current(s);
   Show(s, kCallColumn, kPreviousRow, e.Previous.Callsign, core::kCallsignWidth);
@@ -145,7 +145,7 @@ void ShowCallsign(LoggerState& s, bool blinking) {
 
 /// A callsign word: an error QSO, a valid callsign with its checks, or an invalid one
 /// kept blinking.
-void CallsignWord(LoggerState& s, std::string word, std::string& restOfLine) {
+void CallsignWord(BandSession& s, std::string word, std::string& restOfLine) {
   EntryState& e = s.entry;
   core::QsoRecord& q = Current(s);
   if (word.size() < kCallMin || word.size() > core::kCallsignWidth) {
@@ -175,7 +175,7 @@ void CallsignWord(LoggerState& s, std::string word, std::string& restOfLine) {
     return;
   }
 
-  const core::CallsignLookup lookup = core::LookupCallsign(s.dxcc, word);
+  const core::CallsignLookup lookup = core::LookupCallsign(s.run.dxcc, word);
   const bool rover = core::IsRoverCall(word);
   const std::string raw = core::RawCallsign(word, lookup.RawCallSpan);
   q.Dxcc = lookup.Dxcc;
@@ -199,16 +199,17 @@ void CallsignWord(LoggerState& s, std::string word, std::string& restOfLine) {
   }
 
   const bool showMatches =
-      s.setup.MatchWhileTyping && !e.CallGiven && e.LogView != LogViewKind::kCallCheck;
+      s.run.setup.MatchWhileTyping && !e.CallGiven && e.LogView != LogViewKind::kCallCheck;
   e.Previous.Callsign = q.Callsign.str();
   q.SetCallsign(word);
   ShowCallsign(s, false);
   if (showMatches) LiveLookup(s, s.log.QsoCount - 1, word);
   e.CallGiven = true;
   e.NewDxccMark = static_cast<uint16_t>(CheckNewDxcc(s, q.Dxcc));
-  if (s.setup.CallDatabaseInUse && q.Wwl.empty() && s.defaults.WWLUsed > 0) {
+  if (s.run.setup.CallDatabaseInUse && q.Wwl.empty() && s.defaults.WWLUsed > 0) {
     const bool found = LookUpCallDatabase(s, word);
-    if (!found && s.setup.LookUpRawCall && !raw.empty() && raw != word) LookUpCallDatabase(s, raw);
+    if (!found && s.run.setup.LookUpRawCall && !raw.empty() && raw != word)
+      LookUpCallDatabase(s, raw);
   }
   e.StoreAnyway = false;
   q.SetStatus(q.Dxcc != 0 ? 'V' : 'I');
@@ -217,10 +218,10 @@ void CallsignWord(LoggerState& s, std::string word, std::string& restOfLine) {
 
 }  // namespace
 
-void CallPartCharacter(LoggerState& s, char c, std::string& restOfLine) {
+void CallPartCharacter(BandSession& s, char c, std::string& restOfLine) {
   EntryState& e = s.entry;
   if (!e.CallValid) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
   core::CallParts p = e.CallParts;
@@ -235,13 +236,13 @@ void CallPartCharacter(LoggerState& s, char c, std::string& restOfLine) {
   } else if (IsLetter(c)) {
     ReplaceTrailingLetters(p, std::string(1, c));
   } else {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
   CallsignWord(s, core::JoinCallsign(p), restOfLine);
 }
 
-void CallWord(LoggerState& s, const std::string& word, std::string& restOfLine) {
+void CallWord(BandSession& s, const std::string& word, std::string& restOfLine) {
   EntryState& e = s.entry;
   const size_t n = word.size();
   core::CallParts p = e.CallParts;
@@ -253,7 +254,7 @@ void CallWord(LoggerState& s, const std::string& word, std::string& restOfLine) 
     const std::string inner =
         first == std::string::npos ? std::string() : word.substr(first, last - first + 1);
     if (!e.CallValid || inner.empty() || !core::CallsignPartOk(inner, 4)) {
-      screen::Beep(s.screen);
+      screen::Beep(s.run.screen);
       return;
     }
     const bool mark =
@@ -276,7 +277,7 @@ void CallWord(LoggerState& s, const std::string& word, std::string& restOfLine) 
   // New trailing letters for the home call: XY makes OZ1ABC into OZ1XY.
   if (n >= 2 && n <= 4 && !core::HasDigit(word) && word.find('/') == std::string::npos) {
     if (!e.CallValid) {
-      screen::Beep(s.screen);
+      screen::Beep(s.run.screen);
       return;
     }
     ReplaceTrailingLetters(p, word);

@@ -26,11 +26,11 @@ struct Suffixes {
   bool Is(char c) const { return letters.find(c) != std::string_view::npos; }
 };
 
-Suffixes BandSuffixes(const LoggerState& s) {
+Suffixes BandSuffixes(const BandSession& s) {
   return {s.entry.ReportSuffixes, s.entry.SuffixesAllowed};
 }
 
-void StoreReportSent(LoggerState& s, std::string_view report) {
+void StoreReportSent(BandSession& s, std::string_view report) {
   EntryState& e = s.entry;
   core::QsoRecord& q = Current(s);
   e.Previous.RstSent = ReportText(q.RstSent);
@@ -41,7 +41,7 @@ void StoreReportSent(LoggerState& s, std::string_view report) {
   if (!e.TimeGiven) StampTime(s);
 }
 
-void StoreReportReceived(LoggerState& s, std::string_view report) {
+void StoreReportReceived(BandSession& s, std::string_view report) {
   EntryState& e = s.entry;
   core::QsoRecord& q = Current(s);
   e.Previous.RstReceived = ReportText(q.RstReceived);
@@ -54,11 +54,11 @@ void StoreReportReceived(LoggerState& s, std::string_view report) {
 
 }  // namespace
 
-bool ReportWord(LoggerState& s, const std::string& word) {
+bool ReportWord(BandSession& s, const std::string& word) {
   const size_t n = word.size();
   if (n < 2 || n > 4 || !StartsLikeReport(word)) return false;
   const Suffixes suffixes = BandSuffixes(s);
-  const bool plainIsReceived = s.setup.PlainReportIsReceived;
+  const bool plainIsReceived = s.run.setup.PlainReportIsReceived;
   const int rstUsed = s.defaults.RSTUsed;
 
   // A report sent: with its mark when plain reports are received, else plain.
@@ -73,7 +73,7 @@ bool ReportWord(LoggerState& s, const std::string& word) {
     const bool ok = rstUsed > 0 && (sent.size() == 2 || IsTone(sent[2]) ||
                                     (suffixes.Is(sent[2]) && suffixes.allowed));
     if (!ok) {
-      screen::Beep(s.screen);
+      screen::Beep(s.run.screen);
     } else {
       StoreReportSent(s, sent);
     }
@@ -82,7 +82,7 @@ bool ReportWord(LoggerState& s, const std::string& word) {
 
   // Otherwise a report received.
   if (rstUsed == 0) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return true;
   }
   std::string_view received;
@@ -95,14 +95,14 @@ bool ReportWord(LoggerState& s, const std::string& word) {
     received = std::string_view(word).substr(0, 3);
   }
   if (received.empty()) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
   } else {
     StoreReportReceived(s, received);
   }
   return true;
 }
 
-bool ReportSerialWord(LoggerState& s, const std::string& word) {
+bool ReportSerialWord(BandSession& s, const std::string& word) {
   const size_t n = word.size();
   if (n < 5 || n > 7 || !StartsLikeReport(word)) return false;
   const std::string_view w = word;
@@ -123,7 +123,7 @@ bool ReportSerialWord(LoggerState& s, const std::string& word) {
   // report that cannot be placed.
   if (s.defaults.RSTUsed == 0 || s.defaults.QSOUsed == 0 ||
       (suffixes.Is(c3) && !suffixes.allowed)) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return true;
   }
   EntryState& e = s.entry;

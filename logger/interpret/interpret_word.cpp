@@ -12,32 +12,32 @@
 #include "logger/interpret/new_multipliers.h"
 #include "logger/views/worked_list.h"
 #include "screen/keys.h"
+#include "screen/window.h"
 #include "text/text_helpers.h"
 #include "text/validation.h"
-#include "screen/window.h"
 
 namespace logger {
 
 namespace interpret {
 
-core::QsoRecord& Current(LoggerState& s) { return s.log.Qso(s.log.QsoCount); }
+core::QsoRecord& Current(BandSession& s) { return s.log.Qso(s.log.QsoCount); }
 
-int LoggedCount(const LoggerState& s) { return std::max(0, s.log.QsoCount - 1); }
+int LoggedCount(const BandSession& s) { return std::max(0, s.log.QsoCount - 1); }
 
-const core::QsoRecord* LastLogged(const LoggerState& s) {
+const core::QsoRecord* LastLogged(const BandSession& s) {
   return LoggedCount(s) > 0 ? &s.log.Qso(s.log.QsoCount - 1) : nullptr;
 }
 
-int TodayUtc(LoggerState& s) {
-  return core::CurrentUtcDate(s.screen.clock, s.setup.UtcOffsetMinutes);
+int TodayUtc(BandSession& s) {
+  return core::CurrentUtcDate(s.run.screen.clock, s.run.setup.UtcOffsetMinutes);
 }
 
-int NowUtc(LoggerState& s) {
-  return core::CurrentUtcTime(s.screen.clock, s.setup.UtcOffsetMinutes);
+int NowUtc(BandSession& s) {
+  return core::CurrentUtcTime(s.run.screen.clock, s.run.setup.UtcOffsetMinutes);
 }
 
-void Show(LoggerState& s, int x, int row, std::string_view text, size_t width, bool blinking) {
-  screen::Screen& scr = s.screen;
+void Show(BandSession& s, int x, int row, std::string_view text, size_t width, bool blinking) {
+  screen::Screen& scr = s.run.screen;
   const uint8_t attr = scr.state.attr;
   if (blinking) scr.state.attr = static_cast<uint8_t>(attr | 0x80);
   screen::WriteAt(scr, x, row,
@@ -49,7 +49,7 @@ std::string TimeText(const core::QsoRecord& q) { return core::FormatTime(q.Time,
 std::string ReportText(int code) { return core::FormatRst(code, false); }
 std::string SerialText(int number) { return core::FormatSerial(number, false); }
 
-void ShowCurrentQso(LoggerState& s) {
+void ShowCurrentQso(BandSession& s) {
   const core::QsoRecord& q = Current(s);
   const EntryState& e = s.entry;
   Show(s, kDateColumn, kCurrentRow, e.DateGiven ? std::to_string(q.Date) : "", 8);
@@ -66,7 +66,7 @@ void ShowCurrentQso(LoggerState& s) {
   Show(s, kWwlColumn, kCurrentRow, q.Wwl.view(), core::kWwlWidth);
 }
 
-void TakeMissingDateTime(LoggerState& s, bool fromClock) {
+void TakeMissingDateTime(BandSession& s, bool fromClock) {
   EntryState& e = s.entry;
   core::QsoRecord& q = Current(s);
   const core::QsoRecord* last = LastLogged(s);
@@ -88,7 +88,7 @@ void TakeMissingDateTime(LoggerState& s, bool fromClock) {
   }
 }
 
-void MakeErrorQso(LoggerState& s) {
+void MakeErrorQso(BandSession& s) {
   EntryState& e = s.entry;
   core::QsoRecord& q = Current(s);
   q.SetCallsign(core::kErrorCall);
@@ -114,7 +114,7 @@ void MakeErrorQso(LoggerState& s) {
   Show(s, kQslColumn, kCurrentRow, "", 1);
 }
 
-void QslMarkWord(LoggerState& s, const std::string& restOfLine) {
+void QslMarkWord(BandSession& s, const std::string& restOfLine) {
   auto toggled = [](char mark) { return mark == 'Q' ? ' ' : 'Q'; };
   const bool lineEnds = text::TrimChars(" ", restOfLine).empty();
   if (LoggedCount(s) > 0 && lineEnds && IsBlankEntry(s)) {
@@ -123,7 +123,7 @@ void QslMarkWord(LoggerState& s, const std::string& restOfLine) {
     if (s.entry.LogView == LogViewKind::kLastQsos) {
       ShowLastQsos(s);
     } else if (s.entry.LogView == LogViewKind::kCallCheck) {
-      ClearLogWindow(s.screen);
+      ClearLogWindow(s.run.screen);
     }
   } else {
     core::QsoRecord& q = Current(s);
@@ -133,12 +133,12 @@ void QslMarkWord(LoggerState& s, const std::string& restOfLine) {
   s.entry.Unsaved = true;
 }
 
-void ExchangeWord(LoggerState& s, const std::string& exchange) {
+void ExchangeWord(BandSession& s, const std::string& exchange) {
   core::BandLog& log = s.log;
   if (s.defaults.OptionalExchangeType.empty() ||
       core::FindExchange(log.ExchangeList, log.ExchangeKind, exchange,
                          s.defaults.InsertOptionalExchange) == 0) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
   EntryState& e = s.entry;
@@ -151,7 +151,7 @@ void ExchangeWord(LoggerState& s, const std::string& exchange) {
   e.NewExchangeMark = static_cast<uint16_t>(CheckNewExchange(s, q.OptionalExchange.view()));
 }
 
-void DateWord(LoggerState& s, const std::string& word) {
+void DateWord(BandSession& s, const std::string& word) {
   EntryState& e = s.entry;
   core::QsoRecord& q = Current(s);
   const core::QsoRecord* last = LastLogged(s);
@@ -159,8 +159,8 @@ void DateWord(LoggerState& s, const std::string& word) {
   // A date in the future, or one before the last logged QSO, is kept blinking until a
   // better one is typed.
   e.DateGiven = q.Date <= TodayUtc(s) && (last == nullptr || q.Date >= last->Date);
-  if (e.DateGiven && s.log.QsoCount == 1 && s.setupComponent != nullptr)
-    s.setupComponent->FirstQsoDated(q.Date);
+  if (e.DateGiven && s.log.QsoCount == 1 && s.run.setupComponent != nullptr)
+    s.run.setupComponent->FirstQsoDated(q.Date);
   Show(s, kDateColumn, kCurrentRow, word, 8, !e.DateGiven);
   if (e.DateGiven && e.TimeGiven) {
     // The time was checked against another date: it must be typed again.
@@ -188,12 +188,12 @@ bool IsTimeForm(std::string_view word) {
 
 }  // namespace
 
-void TimeWord(LoggerState& s, const std::string& word) {
+void TimeWord(BandSession& s, const std::string& word) {
   EntryState& e = s.entry;
   core::QsoRecord& q = Current(s);
   const core::QsoRecord* last = LastLogged(s);
   if (e.ClockStamped || !IsTimeForm(word)) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
   std::string text = word;
@@ -202,7 +202,7 @@ void TimeWord(LoggerState& s, const std::string& word) {
     if (text.size() == 2) {
       // Minutes alone: the hour of the last logged QSO, on its date only.
       if (q.Date != last->Date) {
-        screen::Beep(s.screen);
+        screen::Beep(s.run.screen);
         return;
       }
       text = std::to_string(last->Time / 100) + text;
@@ -210,7 +210,7 @@ void TimeWord(LoggerState& s, const std::string& word) {
     text.insert(0, 4 - std::min<size_t>(text.size(), 4), '0');
   }
   if (!text::ValidTimeText(text) || !AllDigits(text)) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
   if (e.TimeGiven) {
@@ -233,14 +233,15 @@ void TimeWord(LoggerState& s, const std::string& word) {
   Show(s, kTimeColumn, kCurrentRow, TimeText(q), 5, !e.TimeGiven);
 }
 
-bool IsSerialWord(const LoggerState& s, const std::string& word) {
+bool IsSerialWord(const BandSession& s, const std::string& word) {
   // A serial number is digits only: a letter in front would give it no value.
-  return s.setup.PlainReportIsReceived && (word.size() == 3 || word.size() == 4) && AllDigits(word);
+  return s.run.setup.PlainReportIsReceived && (word.size() == 3 || word.size() == 4) &&
+         AllDigits(word);
 }
 
-void SerialWord(LoggerState& s, const std::string& word) {
+void SerialWord(BandSession& s, const std::string& word) {
   if (s.defaults.QSOUsed == 0 || word == "000" || word == "0000") {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
   EntryState& e = s.entry;
@@ -254,11 +255,11 @@ void SerialWord(LoggerState& s, const std::string& word) {
 
 }  // namespace interpret
 
-void InterpretWord(LoggerState& s, const std::string& word, std::string& restOfLine) {
+void InterpretWord(BandSession& s, const std::string& word, std::string& restOfLine) {
   using namespace interpret;
   if (word.empty()) return;
   if (word.size() > kMaxWordLength || s.log.QsoCount < 1 || s.log.QsoCount > core::kLastQsoSlot) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
   if (word.size() == 1) {
@@ -289,7 +290,7 @@ void InterpretWord(LoggerState& s, const std::string& word, std::string& restOfL
   CallWord(s, word, restOfLine);
 }
 
-void SidetoneChangedHook(LoggerState&) {
+void SidetoneChangedHook(BandSession&) {
   // The keyer reads SidetoneOn whenever it keys a message; nothing to tell it now.
 }
 

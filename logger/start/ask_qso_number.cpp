@@ -3,13 +3,13 @@
 #include <string>
 
 #include "screen/fields.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 
-int AskQsoNumber(LoggerState& state, std::string_view caption, uint16_t help) {
-  screen::Screen& s = state.screen;
+int AskQsoNumber(BandSession& state, std::string_view caption, uint16_t help) {
+  screen::Screen& s = state.run.screen;
   const int last = state.log.QsoCount - 1;  // the last logged QSO
   if (last < 2) return 1;
   screen::ScreenCopy copy = screen::SaveScreen(s);

@@ -2,101 +2,103 @@
 
 #include <string>
 
-#include "core/model/band_log.h"
-#include "core/files/data_file.h"
 #include "core/geography/derived_exchange.h"
-#include "core/model/recheck.h"
-#include "core/files/test_defaults_file.h"
-#include "logger/start/band_menu.h"
 #include "logger/entry/entry_loop.h"
+#include "logger/start/band_menu.h"
+#include "logger/start/load_band_session.h"
+#include "logger/start/new_band_session.h"
 #include "logger/start/select_contest_file.h"
-#include "logger/interpret/worked_before.h"
-#include "screen/message_box.h"
 
 namespace logger {
 namespace {
 
 constexpr size_t kOwnRawCallWidth = 6;
 
-/// An empty band log for the next contest, with no call order left over.
-void ClearContest(LoggerState& state) {
-  core::ClearBandLog(state.log);
-  state.CallOrder.clear();
-}
+/// What the set-up component may reach of a session, handed over for as long
+/// as the contest start holds the session.
+class BandAttachment {
+ public:
+  BandAttachment(SetupComponent& setup, BandSession& session)
+      : setup_(setup), view_(SetupBandViewOf(session)) {
+    setup_.AttachBand(&view_);
+  }
+  ~BandAttachment() { setup_.AttachBand(nullptr); }
+  BandAttachment(const BandAttachment&) = delete;
+  BandAttachment& operator=(const BandAttachment&) = delete;
+
+ private:
+  SetupComponent& setup_;
+  SetupBandView view_;
+};
 
 /// The operator, then the QSO entry loop, which reaches the set-up component
-/// through the state.
-void EnterLog(LoggerState& state, SetupComponent& setup) {
-  state.log.CurrentOperator = 0;
-  state.OwnRawCall =
-      core::RawCallText(state.dxcc, state.defaults.OwnCall).substr(0, kOwnRawCallWidth);
-  setup.ChooseOperator(state.OwnRawCall, state.log.CurrentOperator);
-  SetupComponent* const outer = state.setupComponent;
-  state.setupComponent = &setup;
-  RunEntryLoop(state);
-  state.setupComponent = outer;
+/// through the run context.
+void EnterLog(BandSession& session, SetupComponent& setup) {
+  RunContext& run = session.run;
+  session.log.CurrentOperator = 0;
+  run.OwnRawCall =
+      core::RawCallText(run.dxcc, session.defaults.OwnCall).substr(0, kOwnRawCallWidth);
+  setup.ChooseOperator(run.OwnRawCall, session.log.CurrentOperator);
+  SetupComponent* const outer = run.setupComponent;
+  run.setupComponent = &setup;
+  RunEntryLoop(session);
+  run.setupComponent = outer;
 }
 
 }  // namespace
 
-void StartFromScratch(LoggerState& state, SetupComponent& setup) {
-  state.DialogCancelled = false;
-  state.MultibandMode = false;
-  state.screen.transmitting = false;
-  ClearContest(state);
+std::unique_ptr<BandSession> StartFromScratch(RunContext& run, SetupComponent& setup) {
+  run.DialogCancelled = false;
+  run.MultibandMode = false;
+  run.screen.transmitting = false;
 
   // With one set-up band the band menu answers at once.
-  BandMenu(state.screen, state.setup.SetupBands, state.log.Band, state.DialogCancelled);
-  if (state.DialogCancelled) return;
+  char band = ' ';
+  BandMenu(run.screen, run.setup.SetupBands, band, run.DialogCancelled);
+  if (run.DialogCancelled) return nullptr;
 
-  core::LoadTestDefaults(state.screen, state.HomeDirectory,
-                         state.setup.TestDefaultsPerBand ? state.log.Band : ' ', state.defaults);
+  std::unique_ptr<BandSession> session = NewBandSession(run, band);
   // Where the test defaults would be edited now (EditTestDefaultsAtStart, or
   // no own call), the start goes on with them as loaded: there is no editor
   // of the test defaults yet.
+  BandAttachment attached(setup, *session);
 
   setup.BeforeEntry();
-  if (state.DialogCancelled) return;
+  if (run.DialogCancelled) return session;
 
   std::string comment;
   setup.AskComment(comment);
-  state.log.Comment = comment;
-  if (state.DialogCancelled) return;
+  session->log.Comment = comment;
+  if (run.DialogCancelled) return session;
 
-  EnterLog(state, setup);
+  EnterLog(*session, setup);
+  return session;
 }
 
-void ContinueOnOldData(LoggerState& state, SetupComponent& setup) {
-  state.MultibandMode = false;
-  state.screen.transmitting = false;
+std::unique_ptr<BandSession> ContinueOnOldData(RunContext& run, SetupComponent& setup) {
+  run.MultibandMode = false;
+  run.screen.transmitting = false;
 
   // The selection opens on the start band when the station works that band,
   // else on the first of its bands.
-  const std::string& bands = state.setup.SetupBands;
-  char startBand = state.setup.StartBand;
+  const std::string& bands = run.setup.SetupBands;
+  char startBand = run.setup.StartBand;
   if (!bands.empty() && bands.find(startBand) == std::string::npos) startBand = bands[0];
   std::string path = "*.DAT";
-  SelectContestFile(state.screen, state.HomeDirectory, startBand, bands, state.log.Band, path,
-                    state.DialogCancelled);
-  if (state.DialogCancelled) return;
+  char band = ' ';
+  SelectContestFile(run.screen, run.HomeDirectory, startBand, bands, band, path,
+                    run.DialogCancelled);
+  if (run.DialogCancelled) return nullptr;
 
-  ClearContest(state);
-  core::ContestFiles files{state.screen,   state.disk, state.HomeDirectory,  state.log,
-                           state.defaults, state.dxcc, state.DialogCancelled};
-  core::LoadBandLog(files, path, true, false);
-  if (state.DialogCancelled) return;
-
-  screen::StatusBox(state.screen, "Sorting and checking data");
-  state.screen.Refresh();
-  core::RecheckBandLog(state.log, state.defaults, state.dxcc, state.log.QsoCount);
-  // The re-check sorts only for its counts; the worked-before searches need
-  // their own order of the loaded QSOs.
-  BuildCallOrder(state, state.log.QsoCount);
+  std::unique_ptr<BandSession> session = LoadBandSession(run, band, path);
+  if (!session) return nullptr;
+  BandAttachment attached(setup, *session);
 
   setup.BeforeEntry();
-  if (state.DialogCancelled) return;
+  if (run.DialogCancelled) return session;
 
-  EnterLog(state, setup);
+  EnterLog(*session, setup);
+  return session;
 }
 
 }  // namespace logger

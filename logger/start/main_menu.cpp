@@ -6,7 +6,7 @@
 
 namespace logger {
 
-void MainMenuLoop(LoggerState& state, SetupComponent& setup) {
+void MainMenuLoop(RunContext& state, SetupComponent& setup) {
   for (;;) {
     screen::MenuItems items;
     items[0] = state.setup.SetupBands.size() == 1 ? "12-345" : "12345";
@@ -18,6 +18,7 @@ void MainMenuLoop(LoggerState& state, SetupComponent& setup) {
     char answer = screen::NumberedMenu(state.screen, true, true, true, "Main menu", items,
                                        "Please select number", "F10 to quit", 11);
     switch (answer) {
+      // The contest's session is dropped as the menu comes back.
       case '1':
         StartFromScratch(state, setup);
         break;
@@ -39,7 +40,7 @@ void MainMenuLoop(LoggerState& state, SetupComponent& setup) {
   }
 }
 
-void PostContestMenu(LoggerState& state, SetupComponent& setup) {
+void PostContestMenu(RunContext& state, SetupComponent& setup) {
   for (;;) {
     screen::MenuItems items;
     items[0] = state.setup.CallDatabaseInUse ? "123456" : "1234-56";
@@ -49,22 +50,35 @@ void PostContestMenu(LoggerState& state, SetupComponent& setup) {
     items[4] = "QSL card services";
     items[5] = "Calls and WWLs";
     items[6] = "File manipulations";
-    char answer =
-        screen::NumberedMenu(state.screen, true, true, false, "Post contest menu", items,
-                             "Please select number", "ESC to " + state.screen.texts.EscMenuWord, 16);
+    char answer = screen::NumberedMenu(state.screen, true, true, false, "Post contest menu", items,
+                                       "Please select number",
+                                       "ESC to " + state.screen.texts.EscMenuWord, 16);
     switch (answer) {
-      case '1': setup.LogAndPrint(); break;
-      case '2': setup.EdiFiles(); break;
-      case '3': setup.StatisticInformation(); break;
-      case '4': setup.QslCardServices(); break;
-      case '5': setup.CallsAndWwls(); break;
-      case '6': setup.FileManipulations(); break;
-      default: return;
+      case '1':
+        setup.LogAndPrint();
+        break;
+      case '2':
+        setup.EdiFiles();
+        break;
+      case '3':
+        setup.StatisticInformation();
+        break;
+      case '4':
+        setup.QslCardServices();
+        break;
+      case '5':
+        setup.CallsAndWwls();
+        break;
+      case '6':
+        setup.FileManipulations();
+        break;
+      default:
+        return;
     }
   }
 }
 
-void WarnWhenDiskIsLow(LoggerState& state) {
+void WarnWhenDiskIsLow(RunContext& state) {
   core::CheckDiskSpace(state.screen, state.disk, core::DiskCheck::kStartup, 0, "",
                        state.DialogCancelled);
 }

@@ -22,7 +22,7 @@ bool IsRootDirectory(const std::string& dir) {
 }  // namespace
 
 SetupLoader ModuleSetupLoader() {
-  return [](const std::string& modulePath, LoggerState& state,
+  return [](const std::string& modulePath, const SetupRunView& run,
             std::string& error) -> std::shared_ptr<SetupComponent> {
     std::shared_ptr<platform::LoadedModule> module = platform::LoadModule(modulePath, error);
     if (!module) return nullptr;
@@ -31,7 +31,7 @@ SetupLoader ModuleSetupLoader() {
       error = std::string(kSetupFactoryName) + " not found in " + modulePath;
       return nullptr;
     }
-    SetupComponent* component = factory(state);
+    SetupComponent* component = factory(run);
     if (component == nullptr) {
       error = "the set-up component did not start";
       return nullptr;
@@ -41,7 +41,7 @@ SetupLoader ModuleSetupLoader() {
   };
 }
 
-int RunMirvak(LoggerState& state, std::ostream& out, const SetupLoader& loadSetup) {
+int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup) {
   screen::InitScreen(state.screen);
 
   if (state.environment.AvailableMemory() <= kTooLittleMemory) {
@@ -82,7 +82,7 @@ int RunMirvak(LoggerState& state, std::ostream& out, const SetupLoader& loadSetu
     return 0;
   }
   std::string error;
-  std::shared_ptr<SetupComponent> setup = loadSetup(moduleFile, state, error);
+  std::shared_ptr<SetupComponent> setup = loadSetup(moduleFile, SetupRunViewOf(state), error);
   if (!setup) {
     out << "MIRVAK.OVR cannot be loaded - program aborted\n" << error << "\n";
     return 0;

@@ -4,15 +4,16 @@
 #include <ostream>
 #include <string>
 
-#include "logger/entry/logger_state.h"
+#include "logger/start/run_context.h"
 #include "logger/start/setup_component.h"
 
 namespace logger {
 
 /// Brings up the set-up component from the home directory: the module file's
-/// path, the state it works on; nullptr and a reason when it cannot be loaded.
+/// path, what of the run it works on; nullptr and a reason when it cannot be
+/// loaded.
 using SetupLoader = std::function<std::shared_ptr<SetupComponent>(
-    const std::string& modulePath, LoggerState& state, std::string& error)>;
+    const std::string& modulePath, const SetupRunView& run, std::string& error)>;
 
 /// The set-up component from the module file, loaded with the platform's loader.
 SetupLoader ModuleSetupLoader();
@@ -20,6 +21,6 @@ SetupLoader ModuleSetupLoader();
 /// The logger from start to end: the start-up checks (refusals go to out), the
 /// set-up component's start-up, the main menu, and the shut-down. Gives the
 /// program's exit code, which is 0 in every case.
-int RunMirvak(LoggerState& state, std::ostream& out, const SetupLoader& loadSetup);
+int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup);
 
 }  // namespace logger

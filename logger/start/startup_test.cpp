@@ -29,9 +29,12 @@ class RecordingSetup : public SetupComponent {
     calls_.push_back("LoadDxccTable " + std::to_string(b));
     count = entries_;
   }
-  void ShutdownStep1(uint16_t n) override { calls_.push_back("ShutdownStep1 " + std::to_string(n)); }
+  void ShutdownStep1(uint16_t n) override {
+    calls_.push_back("ShutdownStep1 " + std::to_string(n));
+  }
   void ShutdownStep2() override { calls_.push_back("ShutdownStep2"); }
   void EntrySwitch(uint8_t v) override { calls_.push_back("EntrySwitch " + std::to_string(v)); }
+  void AttachBand(const SetupBandView*) override {}
   void ChangeSetup() override { calls_.push_back("ChangeSetup"); }
   void BeforeEntry() override {}
   void AskComment(std::string&) override {}
@@ -73,7 +76,7 @@ struct StartupTest : ::testing::Test {
   void TearDown() override { fs::remove_all(home); }
 
   int Run(uint16_t dxccEntries = 340) {
-    SetupLoader loader = [&](const std::string& path, LoggerState&, std::string&) {
+    SetupLoader loader = [&](const std::string& path, const SetupRunView&, std::string&) {
       loadedPath = path;
       return std::make_shared<RecordingSetup>(calls, dxccEntries);
     };
@@ -87,7 +90,7 @@ struct StartupTest : ::testing::Test {
   platform::fake::FakeEnvironment environment;
   platform::fake::FakeDisk disk;
   screen::Screen screen{keyboard, speaker, clock};
-  LoggerState state{screen, environment, disk};
+  RunContext state{screen, environment, disk};
   std::ostringstream out;
   std::vector<std::string> calls;
   std::string loadedPath;

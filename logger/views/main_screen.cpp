@@ -4,8 +4,8 @@
 
 #include "core/model/band_table.h"
 #include "logger/entry/entry_colours.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {
@@ -33,7 +33,7 @@ constexpr int kAutoModeSetting = 255;
 
 }  // namespace
 
-std::string MainTitleText(const LoggerState& state) {
+std::string MainTitleText(const BandSession& state) {
   const core::TestDefaults& d = state.defaults;
   std::string title = d.OwnCall.str();
   if (!d.OwnOptionalExchange.empty() && !d.OptionalExchangeType.empty())
@@ -45,14 +45,14 @@ std::string MainTitleText(const LoggerState& state) {
   return title.substr(0, kTitleWidth);
 }
 
-void DrawMainScreen(LoggerState& state, MainScreenState& display) {
-  screen::Screen& s = state.screen;
+void DrawMainScreen(BandSession& state, MainScreenState& display) {
+  screen::Screen& s = state.run.screen;
   const core::TestDefaults& d = state.defaults;
   const EntryColours colours = EntryScreenColours(s.colours);
   const ColourPair frame = colours.Frame;
 
   // 1. The key legend on the bottom row.
-  display.Legend = EntryKeyLegend(state.setup);
+  display.Legend = EntryKeyLegend(state.run.setup);
   DrawLegendRow(s, display.Legend);
 
   // 2. The main window, cleared in the frame colours.
@@ -81,11 +81,11 @@ void DrawMainScreen(LoggerState& state, MainScreenState& display) {
 
   // 5. The clock, written whatever minute it showed before.
   display.Clock.RememberedMinute = kClockForced;
-  UpdateClock(s, state.setup.UtcOffsetMinutes, display.Clock);
+  UpdateClock(s, state.run.setup.UtcOffsetMinutes, display.Clock);
 }
 
-bool ShowClock(LoggerState& state, MainScreenState& display) {
-  return ShowClock(state.screen, state.setup.UtcOffsetMinutes, display.Clock);
+bool ShowClock(BandSession& state, MainScreenState& display) {
+  return ShowClock(state.run.screen, state.run.setup.UtcOffsetMinutes, display.Clock);
 }
 
 std::string ModeSettingName(int code, std::string_view unchanged) {

@@ -1,6 +1,6 @@
 #pragma once
+#include "logger/entry/band_session.h"
 #include "logger/entry/entry_state.h"
-#include "logger/entry/logger_state.h"
 #include "screen/screen.h"
 
 namespace logger {
@@ -14,6 +14,6 @@ void ClearLogWindow(screen::Screen& s);
 /// the optional exchanges, each from the QSO that first worked it. At most
 /// count entries and never more than fit (135, 135 and 99); other views show
 /// nothing. The text attribute is as before.
-void ShowWorkedList(LoggerState& state, LogViewKind kind, int count);
+void ShowWorkedList(BandSession& state, LogViewKind kind, int count);
 
 }  // namespace logger

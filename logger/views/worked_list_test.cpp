@@ -82,9 +82,9 @@ TEST_F(WorkedListTest, ShowsOnlyCountEntries) {
 }
 
 TEST_F(WorkedListTest, DxccNamesPaddedAndEntityZeroKeepsTheCell) {
-  state.dxcc.EntityNames[1] = "DL";
-  state.dxcc.EntityNames[2] = "OE";
-  state.dxcc.EntityCount = 2;
+  state.run.dxcc.EntityNames[1] = "DL";
+  state.run.dxcc.EntityNames[2] = "OE";
+  state.run.dxcc.EntityCount = 2;
   const int dxcc[] = {1, 0, 2};
   for (int k = 1; k <= 3; ++k) {
     state.log.Qso(k).Dxcc = static_cast<int16_t>(dxcc[k - 1]);

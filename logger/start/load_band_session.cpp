@@ -1,0 +1,33 @@
+#include "logger/start/load_band_session.h"
+
+#include "core/files/data_file.h"
+#include "core/model/recheck.h"
+#include "logger/interpret/worked_before.h"
+#include "screen/message_box.h"
+
+namespace logger {
+
+std::unique_ptr<BandSession> LoadBandSession(RunContext& run, char band,
+                                             const std::string& dataFile) {
+  auto session = std::make_unique<BandSession>(run);
+  core::BandLog& log = session->log;
+  core::ClearBandLog(log);
+  log.Band = band;
+  core::ContestFiles files{run.screen,        run.disk, run.HomeDirectory,  log,
+                           session->defaults, run.dxcc, run.DialogCancelled};
+  core::LoadBandLog(files, dataFile, true, false);
+  if (run.DialogCancelled) return nullptr;
+
+  screen::StatusBox(run.screen, "Sorting and checking data");
+  run.screen.Refresh();
+  core::RecheckBandLog(log, session->defaults, run.dxcc, log.QsoCount);
+  // The re-check sorts only for its counts; the worked-before searches need
+  // their own order of the loaded QSOs.
+  BuildCallOrder(*session, log.QsoCount);
+  const core::LongestQsoResult odx = core::LongestQso(log, session->defaults);
+  session->OdxKm = static_cast<uint16_t>(odx.km);
+  session->OdxQso = static_cast<uint16_t>(odx.slot);
+  return session;
+}
+
+}  // namespace logger
