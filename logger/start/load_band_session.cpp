@@ -1,6 +1,7 @@
 #include "logger/start/load_band_session.h"
 
 #include "core/files/data_file.h"
+#include "core/model/band_table.h"
 #include "core/model/recheck.h"
 #include "logger/interpret/worked_before.h"
 #include "screen/message_box.h"
@@ -28,6 +29,16 @@ std::unique_ptr<BandSession> LoadBandSession(RunContext& run, char band,
   session->OdxKm = static_cast<uint16_t>(odx.km);
   session->OdxQso = static_cast<uint16_t>(odx.slot);
   return session;
+}
+
+std::unique_ptr<BandSession> LoadBandSession(RunContext& run, char band) {
+  if (!core::IsBandLetter(band)) {
+    run.DialogCancelled = true;
+    return nullptr;
+  }
+  const std::string& stamp = run.BandStamps[static_cast<size_t>(band - 'A')];
+  const std::string contest = core::BandDirectory(run.HomeDirectory, band) + "/MV" + stamp;
+  return LoadBandSession(run, band, contest + "/MV" + stamp + ".DAT");
 }
 
 }  // namespace logger

@@ -17,4 +17,9 @@ namespace logger {
 std::unique_ptr<BandSession> LoadBandSession(RunContext& run, char band,
                                              const std::string& dataFile);
 
+/// The same for the band's contest of a multiband contest: the data file
+/// named by the band's stamp in BandStamps. Give a band with a stamp: a band
+/// without one starts a new log (NewBandSession).
+std::unique_ptr<BandSession> LoadBandSession(RunContext& run, char band);
+
 }  // namespace logger
