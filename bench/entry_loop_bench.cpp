@@ -10,9 +10,11 @@
 #include "core/files/data_file.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/model/recheck.h"
-#include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_fixture.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/process_entry.h"
+#include "logger/entry/score_refresh.h"
+#include "logger/entry/store_qso.h"
 #include "logger/interpret/worked_before.h"
 #include "platform/fake/null_disk.h"
 

@@ -1,9 +1,11 @@
+#include "logger/entry/entry_keys.h"
+
 #include <algorithm>
 #include <string>
 
 #include "logger/entry/entry_hooks.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/process_entry.h"
 #include "logger/interpret/live_lookup.h"
 #include "logger/views/log_view.h"
 #include "screen/help_display.h"

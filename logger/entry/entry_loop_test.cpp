@@ -9,8 +9,11 @@
 #include "core/files/data_file.h"
 #include "core/model/band_table.h"
 #include "core/model/recheck.h"
+#include "logger/entry/entry_keys.h"
 #include "logger/entry/entry_loop_fixture.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/process_entry.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/views/main_screen.h"
 
 namespace logger {

@@ -1,8 +1,9 @@
+#include "logger/entry/entry_rows.h"
+
 #include "core/model/calendar.h"
 #include "core/model/field_text.h"
 #include "logger/entry/entry_colours.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/interpret/new_multipliers.h"
 #include "logger/views/main_screen.h"
 #include "screen/keys.h"

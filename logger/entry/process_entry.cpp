@@ -1,7 +1,10 @@
+#include "logger/entry/process_entry.h"
+
 #include <string>
 
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_keys.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/store_qso.h"
 #include "logger/interpret/interpret_word.h"
 #include "screen/keys.h"
 #include "screen/window.h"

@@ -13,8 +13,10 @@
 #include "core/geography/dxcc_lookup.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
-#include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_fixture.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/process_entry.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/interpret/worked_before.h"
 #include "platform/fake/null_disk.h"
 

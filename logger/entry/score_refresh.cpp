@@ -1,3 +1,5 @@
+#include "logger/entry/score_refresh.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -5,8 +7,6 @@
 #include "core/model/qso_line.h"
 #include "core/model/scoring.h"
 #include "logger/entry/entry_colours.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
 #include "logger/views/main_screen.h"
 #include "screen/window.h"
 #include "text/text_helpers.h"

@@ -1,3 +1,5 @@
+#include "logger/entry/store_qso.h"
+
 #include <cmath>
 #include <string>
 
@@ -7,8 +9,8 @@
 #include "core/model/qso_line.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/interpret/new_multipliers.h"
 #include "logger/interpret/worked_before.h"
 #include "screen/keys.h"

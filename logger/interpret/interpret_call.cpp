@@ -1,11 +1,12 @@
+#include "logger/interpret/interpret_call.h"
+
 #include <string>
 
 #include "core/geography/callsign_check.h"
 #include "core/geography/callsign_parts.h"
 #include "core/geography/dxcc_lookup.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
-#include "logger/interpret/interpret_steps.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/interpret/current_qso.h"
 #include "logger/interpret/interpret_word.h"
 #include "logger/interpret/live_lookup.h"
 #include "logger/interpret/new_multipliers.h"
@@ -94,26 +95,26 @@ void RemoveAlreadyWorkedBox(BandSession& s) {
   ShowPreviousValues(s);
 }
 
-void AlreadyWorked(BandSession& s, const std::string& call, std::string& restOfLine) {
+void AlreadyWorked(core::QsoRecord& q, BandSession& s, const std::string& call,
+                   std::string& restOfLine) {
   EntryState& e = s.entry;
   e.StoreAnyway = true;
   const char answer = AskAlreadyWorked(s);
   switch (answer) {
     case 'M':
       restOfLine.clear();
-      TakeMissingDateTime(s, true);
-      MakeErrorQso(s);
+      TakeMissingDateTime(q, s, true);
+      MakeErrorQso(q, s);
       break;
     case 'S': {
-      TakeMissingDateTime(s, true);
-      core::QsoRecord& q = Current(s);
+      TakeMissingDateTime(q, s, true);
       q.SetCallsign(call);
       q.SetQslMark(' ');
       q.SetStatus('D');
       q.SetRover(false);
       // The duplicate is stored as it is: its callsign counts as given.
       e.CallGiven = true;
-      ShowCurrentQso(s);
+      ShowCurrentQso(q, s);
       Show(s, kQslColumn, kCurrentRow, "", 1);
       break;
     }
@@ -136,26 +137,24 @@ void KeyerWord(BandSession& s, const std::string& word) {
   screen::Beep(s.run.screen);
 }
 
-void ShowCallsign(BandSession& s, bool blinking) {
+void ShowCallsign(const core::QsoRecord& q, BandSession& s, bool blinking) {
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   Show(s, kCallColumn, kPreviousRow, e.Previous.Callsign, core::kCallsignWidth);
   Show(s, kCallColumn, kCurrentRow, q.Callsign.view(), core::kCallsignWidth, blinking);
 }
 
 /// A callsign word: an error QSO, a valid callsign with its checks, or an invalid one
 /// kept blinking.
-void CallsignWord(BandSession& s, std::string word, std::string& restOfLine) {
+void CallsignWord(core::QsoRecord& q, BandSession& s, std::string word, std::string& restOfLine) {
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   if (word.size() < kCallMin || word.size() > core::kCallsignWidth) {
     KeyerWord(s, word);
     return;
   }
   if (word == core::kErrorCall && LoggedCount(s) > 0) {
     restOfLine.clear();
-    TakeMissingDateTime(s, false);
-    MakeErrorQso(s);
+    TakeMissingDateTime(q, s, false);
+    MakeErrorQso(q, s);
     return;
   }
   if (!core::HasUpperLetter(word) || !core::HasDigit(word)) {
@@ -171,7 +170,7 @@ void CallsignWord(BandSession& s, std::string word, std::string& restOfLine) {
     q.Dxcc = 0;
     q.RawCallSpan = 0;
     e.CallGiven = false;
-    ShowCallsign(s, true);
+    ShowCallsign(q, s, true);
     return;
   }
 
@@ -194,7 +193,7 @@ void CallsignWord(BandSession& s, std::string word, std::string& restOfLine) {
       ClearEntry(s);
       return;
     }
-    AlreadyWorked(s, word, restOfLine);
+    AlreadyWorked(q, s, word, restOfLine);
     return;
   }
 
@@ -202,7 +201,7 @@ void CallsignWord(BandSession& s, std::string word, std::string& restOfLine) {
       s.run.setup.MatchWhileTyping && !e.CallGiven && e.LogView != LogViewKind::kCallCheck;
   e.Previous.Callsign = q.Callsign.str();
   q.SetCallsign(word);
-  ShowCallsign(s, false);
+  ShowCallsign(q, s, false);
   if (showMatches) LiveLookup(s, s.log.QsoCount - 1, word);
   e.CallGiven = true;
   e.NewDxccMark = static_cast<uint16_t>(CheckNewDxcc(s, q.Dxcc));
@@ -218,7 +217,7 @@ void CallsignWord(BandSession& s, std::string word, std::string& restOfLine) {
 
 }  // namespace
 
-void CallPartCharacter(BandSession& s, char c, std::string& restOfLine) {
+void CallPartCharacter(core::QsoRecord& q, BandSession& s, char c, std::string& restOfLine) {
   EntryState& e = s.entry;
   if (!e.CallValid) {
     screen::Beep(s.run.screen);
@@ -239,10 +238,11 @@ void CallPartCharacter(BandSession& s, char c, std::string& restOfLine) {
     screen::Beep(s.run.screen);
     return;
   }
-  CallsignWord(s, core::JoinCallsign(p), restOfLine);
+  CallsignWord(q, s, core::JoinCallsign(p), restOfLine);
 }
 
-void CallWord(BandSession& s, const std::string& word, std::string& restOfLine) {
+void CallWord(core::QsoRecord& q, BandSession& s, const std::string& word,
+              std::string& restOfLine) {
   EntryState& e = s.entry;
   const size_t n = word.size();
   core::CallParts p = e.CallParts;
@@ -270,7 +270,7 @@ void CallWord(BandSession& s, const std::string& word, std::string& restOfLine) 
     }
     Cut(p.Prefix, kPrefixMax);
     Cut(p.Suffix, kSuffixMax);
-    CallsignWord(s, core::JoinCallsign(p), restOfLine);
+    CallsignWord(q, s, core::JoinCallsign(p), restOfLine);
     return;
   }
 
@@ -281,7 +281,7 @@ void CallWord(BandSession& s, const std::string& word, std::string& restOfLine) 
       return;
     }
     ReplaceTrailingLetters(p, word);
-    CallsignWord(s, core::JoinCallsign(p), restOfLine);
+    CallsignWord(q, s, core::JoinCallsign(p), restOfLine);
     return;
   }
 
@@ -291,10 +291,10 @@ void CallWord(BandSession& s, const std::string& word, std::string& restOfLine) 
     ReplaceTrailingLetters(p, std::string_view(word).substr(0, n - 2));
     p.Suffix.clear();
     p.Mark = word.substr(n - 2);
-    CallsignWord(s, core::JoinCallsign(p), restOfLine);
+    CallsignWord(q, s, core::JoinCallsign(p), restOfLine);
     return;
   }
-  CallsignWord(s, word, restOfLine);
+  CallsignWord(q, s, word, restOfLine);
 }
 
 }  // namespace logger::interpret

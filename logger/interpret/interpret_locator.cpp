@@ -1,8 +1,10 @@
+#include "logger/interpret/interpret_locator.h"
+
 #include <string>
 
 #include "core/geography/locator.h"
-#include "logger/entry/entry_loop_parts.h"
-#include "logger/interpret/interpret_steps.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/interpret/current_qso.h"
 #include "logger/interpret/new_multipliers.h"
 #include "screen/keys.h"
 #include "screen/message_box.h"
@@ -45,7 +47,7 @@ bool InRange(char c, char low, char high) { return c >= low && c <= high; }
 
 }  // namespace
 
-bool LocatorWord(BandSession& s, const std::string& word) {
+bool LocatorWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
   const size_t n = word.size();
   if ((n != 4 && n != 6 && n != 8) || !CouldBeLocator(s, word)) return false;
   if (CouldBeReport(s, word)) {
@@ -83,7 +85,6 @@ bool LocatorWord(BandSession& s, const std::string& word) {
     return true;
   }
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   e.Previous.Wwl = q.Wwl.str();
   Show(s, kWwlColumn, kPreviousRow, e.Previous.Wwl, core::kWwlWidth);
   q.Wwl = text;

@@ -1,10 +1,11 @@
+#include "logger/interpret/interpret_report.h"
+
 #include <algorithm>
 
 #include "core/model/field_text.h"
 #include "core/model/rst.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
-#include "logger/interpret/interpret_steps.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/interpret/current_qso.h"
 #include "screen/keys.h"
 
 namespace logger::interpret {
@@ -30,9 +31,8 @@ Suffixes BandSuffixes(const BandSession& s) {
   return {s.entry.ReportSuffixes, s.entry.SuffixesAllowed};
 }
 
-void StoreReportSent(BandSession& s, std::string_view report) {
+void StoreReportSent(core::QsoRecord& q, BandSession& s, std::string_view report) {
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   e.Previous.RstSent = ReportText(q.RstSent);
   Show(s, kRstSentColumn, kPreviousRow, e.Previous.RstSent, 3);
   q.RstSent = core::ParseRst(report);
@@ -41,9 +41,8 @@ void StoreReportSent(BandSession& s, std::string_view report) {
   if (!e.TimeGiven) StampTime(s);
 }
 
-void StoreReportReceived(BandSession& s, std::string_view report) {
+void StoreReportReceived(core::QsoRecord& q, BandSession& s, std::string_view report) {
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   e.Previous.RstReceived = ReportText(q.RstReceived);
   Show(s, kRstReceivedColumn, kPreviousRow, e.Previous.RstReceived, 3);
   q.RstReceived = core::ParseRst(report);
@@ -54,7 +53,7 @@ void StoreReportReceived(BandSession& s, std::string_view report) {
 
 }  // namespace
 
-bool ReportWord(BandSession& s, const std::string& word) {
+bool ReportWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
   const size_t n = word.size();
   if (n < 2 || n > 4 || !StartsLikeReport(word)) return false;
   const Suffixes suffixes = BandSuffixes(s);
@@ -75,7 +74,7 @@ bool ReportWord(BandSession& s, const std::string& word) {
     if (!ok) {
       screen::Beep(s.run.screen);
     } else {
-      StoreReportSent(s, sent);
+      StoreReportSent(q, s, sent);
     }
     return true;
   }
@@ -97,12 +96,12 @@ bool ReportWord(BandSession& s, const std::string& word) {
   if (received.empty()) {
     screen::Beep(s.run.screen);
   } else {
-    StoreReportReceived(s, received);
+    StoreReportReceived(q, s, received);
   }
   return true;
 }
 
-bool ReportSerialWord(BandSession& s, const std::string& word) {
+bool ReportSerialWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
   const size_t n = word.size();
   if (n < 5 || n > 7 || !StartsLikeReport(word)) return false;
   const std::string_view w = word;
@@ -127,13 +126,12 @@ bool ReportSerialWord(BandSession& s, const std::string& word) {
     return true;
   }
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   e.Previous.Serial = SerialText(q.QsoNoReceived);
   Show(s, kSerialColumn, kPreviousRow, e.Previous.Serial, 4);
   q.QsoNoReceived = static_cast<int16_t>(std::stoi(std::string(serial)));
   Show(s, kSerialColumn, kCurrentRow, core::FormatSerial(q.QsoNoReceived, true), 4);
   e.SerialGiven = true;
-  StoreReportReceived(s, w.substr(0, reportLength));
+  StoreReportReceived(q, s, w.substr(0, reportLength));
   return true;
 }
 

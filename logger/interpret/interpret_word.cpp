@@ -6,9 +6,13 @@
 #include "core/model/exchange_kind.h"
 #include "core/model/field_text.h"
 #include "core/model/rst.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
-#include "logger/interpret/interpret_steps.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/process_entry.h"
+#include "logger/entry/score_refresh.h"
+#include "logger/interpret/current_qso.h"
+#include "logger/interpret/interpret_call.h"
+#include "logger/interpret/interpret_locator.h"
+#include "logger/interpret/interpret_report.h"
 #include "logger/interpret/new_multipliers.h"
 #include "logger/views/worked_list.h"
 #include "screen/keys.h"
@@ -17,104 +21,27 @@
 #include "text/validation.h"
 
 namespace logger {
-
 namespace interpret {
+namespace {
 
-core::QsoRecord& Current(BandSession& s) { return s.log.Qso(s.log.QsoCount); }
+// The rules of the words that need no file of their own, each given the
+// current QSO and a word that it takes.
 
-int LoggedCount(const BandSession& s) { return std::max(0, s.log.QsoCount - 1); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-const core::QsoRecord* LastLogged(const BandSession& s) {
-  return LoggedCount(s) > 0 ? &s.log.Qso(s.log.QsoCount - 1) : nullptr;
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
 }
 
-int TodayUtc(BandSession& s) {
-  return core::CurrentUtcDate(s.run.screen.clock, s.run.setup.UtcOffsetMinutes);
+/// HH.MM, H.MM or .MM.
+bool IsTimeForm(std::string_view word) {
+  const size_t n = word.size();
+  if (n < 3 || n > 5 || word[n - 3] != '.') return false;
+  return word[n - 2] >= '0' && word[n - 2] <= '5' && IsDigit(word[n - 1]) &&
+         (n == 3 || AllDigits(word.substr(0, n - 3)));
 }
 
-int NowUtc(BandSession& s) {
-  return core::CurrentUtcTime(s.run.screen.clock, s.run.setup.UtcOffsetMinutes);
-}
-
-void Show(BandSession& s, int x, int row, std::string_view text, size_t width, bool blinking) {
-  screen::Screen& scr = s.run.screen;
-  const uint8_t attr = scr.state.attr;
-  if (blinking) scr.state.attr = static_cast<uint8_t>(attr | 0x80);
-  screen::WriteAt(scr, x, row,
-                  text::PadText(text.substr(0, width), ' ', static_cast<int>(width), false));
-  scr.state.attr = attr;
-}
-
-std::string TimeText(const core::QsoRecord& q) { return core::FormatTime(q.Time, true); }
-std::string ReportText(int code) { return core::FormatRst(code, false); }
-std::string SerialText(int number) { return core::FormatSerial(number, false); }
-
-void ShowCurrentQso(BandSession& s) {
-  const core::QsoRecord& q = Current(s);
-  const EntryState& e = s.entry;
-  Show(s, kDateColumn, kCurrentRow, e.DateGiven ? std::to_string(q.Date) : "", 8);
-  Show(s, kTimeColumn, kCurrentRow, e.TimeGiven ? TimeText(q) : "", 5);
-  Show(s, kCallColumn, kCurrentRow, q.Callsign.view(), core::kCallsignWidth);
-  Show(s, kRstSentColumn, kCurrentRow, ReportText(q.RstSent), 3);
-  Show(s, kRstReceivedColumn, kCurrentRow, ReportText(q.RstReceived), 3);
-  if (s.defaults.QSOUsed == 1) {
-    Show(s, kSerialSentColumn, kCurrentRow, core::FormatSerial(s.log.QsoCount, true), 4);
-    Show(s, kSerialColumn, kCurrentRow, core::FormatSerial(q.QsoNoReceived, true), 4);
-  }
-  if (!s.defaults.OptionalExchangeType.empty())
-    Show(s, kExchangeColumn, kCurrentRow, q.OptionalExchange.view(), core::kExchangeWidth);
-  Show(s, kWwlColumn, kCurrentRow, q.Wwl.view(), core::kWwlWidth);
-}
-
-void TakeMissingDateTime(BandSession& s, bool fromClock) {
-  EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
-  const core::QsoRecord* last = LastLogged(s);
-  if (!fromClock && last == nullptr) return;
-  if (fromClock && !e.DateGiven && !e.TimeGiven) {
-    StampTime(s);
-    return;
-  }
-  if (!e.DateGiven) {
-    q.Date = fromClock ? TodayUtc(s) : last->Date;
-    e.DateGiven = true;
-    Show(s, kDateColumn, kCurrentRow, std::to_string(q.Date), 8);
-  }
-  if (!e.TimeGiven) {
-    q.Time = static_cast<int16_t>(fromClock ? NowUtc(s) : last->Time);
-    e.TimeGiven = true;
-    e.ClockStamped = fromClock;
-    Show(s, kTimeColumn, kCurrentRow, TimeText(q), 5);
-  }
-}
-
-void MakeErrorQso(BandSession& s) {
-  EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
-  q.SetCallsign(core::kErrorCall);
-  q.Dxcc = 0;
-  q.RawCallSpan = 0;
-  q.RstSent = 0;
-  q.RstReceived = 0;
-  q.QsoNoReceived = 0;
-  q.OptionalExchange.clear();
-  q.Wwl.clear();
-  q.Km = 0;
-  q.Bearing = 0;
-  q.SetQslMark(' ');
-  q.SetStatus('E');
-  q.SetRover(false);
-  e.StoreAnyway = true;
-  // The storing step takes a QSO only with a callsign given; an error QSO counts as one.
-  e.CallGiven = true;
-  e.CallValid = false;
-  e.CallParts = {};
-  ShowCurrentQso(s);
-  Show(s, kKmColumn, kCurrentRow, "", 10);
-  Show(s, kQslColumn, kCurrentRow, "", 1);
-}
-
-void QslMarkWord(BandSession& s, const std::string& restOfLine) {
+void QslMarkWord(core::QsoRecord& q, BandSession& s, const std::string& restOfLine) {
   auto toggled = [](char mark) { return mark == 'Q' ? ' ' : 'Q'; };
   const bool lineEnds = text::TrimChars(" ", restOfLine).empty();
   if (LoggedCount(s) > 0 && lineEnds && IsBlankEntry(s)) {
@@ -126,14 +53,13 @@ void QslMarkWord(BandSession& s, const std::string& restOfLine) {
       ClearLogWindow(s.run.screen);
     }
   } else {
-    core::QsoRecord& q = Current(s);
     q.SetQslMark(toggled(q.QslMark()));
     Show(s, kQslColumn, kCurrentRow, std::string(1, q.QslMark()), 1);
   }
   s.entry.Unsaved = true;
 }
 
-void ExchangeWord(BandSession& s, const std::string& exchange) {
+void ExchangeWord(core::QsoRecord& q, BandSession& s, const std::string& exchange) {
   core::BandLog& log = s.log;
   if (s.defaults.OptionalExchangeType.empty() ||
       core::FindExchange(log.ExchangeList, log.ExchangeKind, exchange,
@@ -142,7 +68,6 @@ void ExchangeWord(BandSession& s, const std::string& exchange) {
     return;
   }
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   e.Previous.Exchange = q.OptionalExchange.str();
   Show(s, kExchangeColumn, kPreviousRow, e.Previous.Exchange, core::kExchangeWidth);
   q.OptionalExchange = exchange;
@@ -151,9 +76,8 @@ void ExchangeWord(BandSession& s, const std::string& exchange) {
   e.NewExchangeMark = static_cast<uint16_t>(CheckNewExchange(s, q.OptionalExchange.view()));
 }
 
-void DateWord(BandSession& s, const std::string& word) {
+void DateWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   const core::QsoRecord* last = LastLogged(s);
   q.Date = std::stoi(word);
   // A date in the future, or one before the last logged QSO, is kept blinking until a
@@ -170,27 +94,8 @@ void DateWord(BandSession& s, const std::string& word) {
   }
 }
 
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
-
-/// HH.MM, H.MM or .MM.
-bool IsTimeForm(std::string_view word) {
-  const size_t n = word.size();
-  if (n < 3 || n > 5 || word[n - 3] != '.') return false;
-  return word[n - 2] >= '0' && word[n - 2] <= '5' && IsDigit(word[n - 1]) &&
-         (n == 3 || AllDigits(word.substr(0, n - 3)));
-}
-
-}  // namespace
-
-void TimeWord(BandSession& s, const std::string& word) {
+void TimeWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   const core::QsoRecord* last = LastLogged(s);
   if (e.ClockStamped || !IsTimeForm(word)) {
     screen::Beep(s.run.screen);
@@ -239,13 +144,12 @@ bool IsSerialWord(const BandSession& s, const std::string& word) {
          AllDigits(word);
 }
 
-void SerialWord(BandSession& s, const std::string& word) {
+void SerialWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
   if (s.defaults.QSOUsed == 0 || word == "000" || word == "0000") {
     screen::Beep(s.run.screen);
     return;
   }
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   e.Previous.Serial = SerialText(q.QsoNoReceived);
   Show(s, kSerialColumn, kPreviousRow, e.Previous.Serial, 4);
   q.QsoNoReceived = static_cast<int16_t>(std::stoi(word));
@@ -253,6 +157,7 @@ void SerialWord(BandSession& s, const std::string& word) {
   e.SerialGiven = true;
 }
 
+}  // namespace
 }  // namespace interpret
 
 void InterpretWord(BandSession& s, const std::string& word, std::string& restOfLine) {
@@ -262,32 +167,33 @@ void InterpretWord(BandSession& s, const std::string& word, std::string& restOfL
     screen::Beep(s.run.screen);
     return;
   }
+  core::QsoRecord& q = Current(s);
   if (word.size() == 1) {
     if (word[0] == 'Q') {
-      QslMarkWord(s, restOfLine);
+      QslMarkWord(q, s, restOfLine);
     } else {
-      CallPartCharacter(s, word[0], restOfLine);
+      CallPartCharacter(q, s, word[0], restOfLine);
     }
     return;
   }
   if (word.back() == '.') {
-    ExchangeWord(s, word.substr(0, word.size() - 1));
+    ExchangeWord(q, s, word.substr(0, word.size() - 1));
     return;
   }
   if (text::ValidDateText(word)) {
-    DateWord(s, word);
+    DateWord(q, s, word);
     return;
   }
   if (word.find('.') != std::string::npos) {
-    TimeWord(s, word);
+    TimeWord(q, s, word);
     return;
   }
   if (IsSerialWord(s, word)) {
-    SerialWord(s, word);
+    SerialWord(q, s, word);
     return;
   }
-  if (LocatorWord(s, word) || ReportWord(s, word) || ReportSerialWord(s, word)) return;
-  CallWord(s, word, restOfLine);
+  if (LocatorWord(q, s, word) || ReportWord(q, s, word) || ReportSerialWord(q, s, word)) return;
+  CallWord(q, s, word, restOfLine);
 }
 
 void SidetoneChangedHook(BandSession&) {

@@ -5,7 +5,7 @@
 
 #include "core/geography/dxcc_database.h"
 #include "core/model/exchange_kind.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
 #include "screen/window.h"
 
 namespace logger {

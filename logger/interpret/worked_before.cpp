@@ -7,7 +7,7 @@
 #include "core/model/qso_line.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
 #include "screen/keys.h"
 #include "screen/message_box.h"
 #include "screen/window.h"

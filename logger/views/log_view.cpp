@@ -3,7 +3,7 @@
 #include <string>
 
 #include "logger/entry/entry_colours.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/interpret/live_lookup.h"
 #include "logger/views/key_legend.h"
 #include "logger/views/main_screen.h"

@@ -6,8 +6,9 @@
 #include "core/model/qso_record.h"
 #include "logger/entry/band_session.h"
 
-// The rules of the word interpretation, shared by its files; the rest of the logger
-// uses interpret_word.h.
+// The QSO being typed (slot QsoCount of the band log): where its fields stand
+// on the entry rows, how they are shown, and the steps that fill several of
+// them at once. Shared by the word rules.
 
 namespace logger::interpret {
 
@@ -42,30 +43,12 @@ void Show(BandSession& s, int x, int row, std::string_view text, size_t width,
 std::string TimeText(const core::QsoRecord& q);
 std::string ReportText(int code);
 std::string SerialText(int number);
-/// Writes every field of the current QSO on its row.
-void ShowCurrentQso(BandSession& s);
+/// Writes every field of the current QSO q on its row.
+void ShowCurrentQso(const core::QsoRecord& q, BandSession& s);
 
-/// Missing date and time from the clock, or from the last logged QSO.
-void TakeMissingDateTime(BandSession& s, bool fromClock);
-/// Turns the current QSO into an error QSO, which may be stored as it is.
-void MakeErrorQso(BandSession& s);
-
-// The rules, each given a word that it takes.
-void QslMarkWord(BandSession& s, const std::string& restOfLine);
-void ExchangeWord(BandSession& s, const std::string& exchange);
-void DateWord(BandSession& s, const std::string& word);
-void TimeWord(BandSession& s, const std::string& word);
-bool IsSerialWord(const BandSession& s, const std::string& word);
-void SerialWord(BandSession& s, const std::string& word);
-/// False when the word is no locator, or is to be taken as a report after all.
-bool LocatorWord(BandSession& s, const std::string& word);
-/// False when the word has no report form.
-bool ReportWord(BandSession& s, const std::string& word);
-/// False when the word is not a report and serial number together.
-bool ReportSerialWord(BandSession& s, const std::string& word);
-/// A single character that edits the callsign's parts.
-void CallPartCharacter(BandSession& s, char c, std::string& restOfLine);
-/// Portable parts and suffix corrections, callsigns and the keyer words.
-void CallWord(BandSession& s, const std::string& word, std::string& restOfLine);
+/// Missing date and time of q from the clock, or from the last logged QSO.
+void TakeMissingDateTime(core::QsoRecord& q, BandSession& s, bool fromClock);
+/// Turns q into an error QSO, which may be stored as it is.
+void MakeErrorQso(core::QsoRecord& q, BandSession& s);
 
 }  // namespace logger::interpret
