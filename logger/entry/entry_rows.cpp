@@ -110,7 +110,7 @@ void ClearEntry(BandSession& s) {
       const int count = e.LogView == LogViewKind::kSquares ? s.log.SquareCount
                         : e.LogView == LogViewKind::kDxccs ? s.log.DxccCount
                                                            : s.log.ExchangeCount;
-      ShowWorkedList(s, e.LogView, count);
+      ShowWorkedList(s.run.screen, s.log, s.run.dxcc, e.LogView, count);
     }
   }
   screen::CursorOn(scr);

@@ -71,13 +71,14 @@ void RefreshScore(BandSession& s, bool withLogWindow) {
         ShowLastQsos(s);
         break;
       case LogViewKind::kSquares:
-        ShowWorkedList(s, LogViewKind::kSquares, s.log.SquareCount);
+        ShowWorkedList(s.run.screen, s.log, s.run.dxcc, LogViewKind::kSquares, s.log.SquareCount);
         break;
       case LogViewKind::kDxccs:
-        ShowWorkedList(s, LogViewKind::kDxccs, s.log.DxccCount);
+        ShowWorkedList(s.run.screen, s.log, s.run.dxcc, LogViewKind::kDxccs, s.log.DxccCount);
         break;
       case LogViewKind::kExchanges:
-        ShowWorkedList(s, LogViewKind::kExchanges, s.log.ExchangeCount);
+        ShowWorkedList(s.run.screen, s.log, s.run.dxcc, LogViewKind::kExchanges,
+                       s.log.ExchangeCount);
         break;
       default:
         break;

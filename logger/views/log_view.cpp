@@ -97,13 +97,13 @@ void ShowLogView(BandSession& s, LogViewKind view) {
       LiveLookup(s, s.log.QsoCount - 1, s.entry.EntryLine);
       break;
     case LogViewKind::kDxccs:
-      ShowWorkedList(s, view, s.log.DxccCount);
+      ShowWorkedList(s.run.screen, s.log, s.run.dxcc, view, s.log.DxccCount);
       break;
     case LogViewKind::kExchanges:
-      ShowWorkedList(s, view, s.log.ExchangeCount);
+      ShowWorkedList(s.run.screen, s.log, s.run.dxcc, view, s.log.ExchangeCount);
       break;
     case LogViewKind::kSquares:
-      ShowWorkedList(s, view, s.log.SquareCount);
+      ShowWorkedList(s.run.screen, s.log, s.run.dxcc, view, s.log.SquareCount);
       break;
     case LogViewKind::kLastQsos:
       ShowLastQsos(s);

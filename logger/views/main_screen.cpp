@@ -33,15 +33,13 @@ constexpr int kAutoModeSetting = 255;
 
 }  // namespace
 
-std::string MainTitleText(const BandSession& state) {
-  const core::TestDefaults& d = state.defaults;
+std::string MainTitleText(const core::TestDefaults& d, const core::BandLog& log) {
   std::string title = d.OwnCall.str();
   if (!d.OwnOptionalExchange.empty() && !d.OptionalExchangeType.empty())
     title += " " + d.OwnOptionalExchange.str();
   if (d.WWLUsed != 0) title += " " + d.OwnWWL.str();
-  const size_t op =
-      state.log.CurrentOperator < core::kOperatorCount ? state.log.CurrentOperator : 0;
-  title += " (" + state.log.Operators[op].str() + ")";
+  const size_t op = log.CurrentOperator < core::kOperatorCount ? log.CurrentOperator : 0;
+  title += " (" + log.Operators[op].str() + ")";
   return title.substr(0, kTitleWidth);
 }
 
@@ -62,7 +60,8 @@ void DrawMainScreen(BandSession& state, MainScreenState& display) {
   s.ClrScr();
 
   // 3. The boxes of the score header, their labels, the junctions, the log window.
-  screen::DrawFrame(s, 1, 1, 61, 5, kDoubleLine, frame.fg, frame.bg, MainTitleText(state));
+  screen::DrawFrame(s, 1, 1, 61, 5, kDoubleLine, frame.fg, frame.bg,
+                    MainTitleText(state.defaults, state.log));
   screen::WriteAt(s, 5, 2, "QSOs  QSO-points  OptExcs  WWLs  DXCCs   Total-points");
   if (!d.OptionalExchangeType.empty())
     screen::WriteAt(s, 23, 2, text::PadText(d.OptionalExchangeType.view(), ' ', 6, true));

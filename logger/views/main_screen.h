@@ -33,7 +33,7 @@ bool ShowClock(BandSession& state, MainScreenState& display);
 /// The title of the entry screen: own call, own exchange (when the contest
 /// has one), own locator (when locators are used) and the current operator
 /// in brackets; at most 30 characters.
-std::string MainTitleText(const BandSession& state);
+std::string MainTitleText(const core::TestDefaults& defaults, const core::BandLog& log);
 
 /// The 5-character name of a mode setting for new QSOs (255 is "Auto ");
 /// any other code gives unchanged.

@@ -157,7 +157,7 @@ TEST(MainTitleText, OwnCallExchangeLocatorAndOperator) {
     state.defaults.OwnCall = c.call;
     state.defaults.OwnWWL = "JO62QM";
     state.log.Operators[0] = "DL1OP";
-    EXPECT_EQ(MainTitleText(state), c.want) << c.want;
+    EXPECT_EQ(MainTitleText(state.defaults, state.log), c.want) << c.want;
   }
 }
 
