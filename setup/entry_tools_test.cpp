@@ -157,5 +157,37 @@ TEST_F(EntryToolsTest, FirstDateOfANewLogWarnsWhenALogOfThatDateExists) {
   setup.FirstQsoDated(20050704);  // the log being continued: nothing to warn of
 }
 
+// Changing band drops one session and attaches the next: the component works
+// on the band attached now, and on none once the band is taken back.
+TEST_F(EntryToolsTest, TheComponentWorksOnTheAttachedBandOnly) {
+  WriteFile("MV_E_432/MIRVAK_E.BND", "kmBell=800");
+  logger::BandSession next(run);
+  next.log.Band = 'E';
+  const logger::SetupBandView nextView = logger::SetupBandViewOf(next);
+  setup.AttachBand(&nextView);
+  setup.BeforeEntry();
+  uint8_t current = 0;
+  keyboard.PressScan(platform::scan::kF3);  // clears the field
+  keyboard.Type("OK1XYZ");
+  keyboard.Enter();
+  setup.ChooseOperator("OK1KHL", current);
+  EXPECT_EQ(next.bandSettings.kmBell, 800);
+  EXPECT_EQ(next.log.Operators[0], "OK1KHL");
+  EXPECT_EQ(next.log.Operators[1], "OK1XYZ");
+  EXPECT_EQ(current, 1);
+  EXPECT_EQ(state.log.Operators[0], "") << "the band left is not touched";
+  EXPECT_EQ(state.bandSettings.kmBell, 32767);
+
+  setup.AttachBand(nullptr);
+  next.bandSettings.kmBell = 1;
+  setup.PrepareBand('E');
+  setup.BeforeEntry();
+  std::string fileName;
+  setup.OpenCallDatabase(fileName);
+  setup.EntrySwitch(0);
+  EXPECT_EQ(next.bandSettings.kmBell, 1);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+}
+
 }  // namespace
 }  // namespace setup
