@@ -6,27 +6,27 @@
 
 namespace logger {
 
-void MainMenuLoop(RunContext& state, SetupComponent& setup) {
+void MainMenuLoop(RunContext& run, SetupComponent& setup) {
   for (;;) {
     screen::MenuItems items;
-    items[0] = state.setup.SetupBands.size() == 1 ? "12-345" : "12345";
+    items[0] = run.setup.SetupBands.size() == 1 ? "12-345" : "12345";
     items[1] = "Start contest from scratch";
     items[2] = "Continue contest on old data";
     items[3] = "Multiband contest";
     items[4] = "Post contest data work";
     items[5] = "Change set-up";
-    char answer = screen::NumberedMenu(state.screen, true, true, true, "Main menu", items,
+    char answer = screen::NumberedMenu(run.screen, true, true, true, "Main menu", items,
                                        "Please select number", "F10 to quit", 11);
     switch (answer) {
       // The contest's session is dropped as the menu comes back.
       case '1':
-        StartFromScratch(state, setup);
+        StartFromScratch(run, setup);
         break;
       case '2':
-        ContinueOnOldData(state, setup);
+        ContinueOnOldData(run, setup);
         break;
       case '4':
-        PostContestMenu(state, setup);
+        PostContestMenu(run, setup);
         break;
       case '5':
         setup.ChangeSetup();
@@ -40,19 +40,19 @@ void MainMenuLoop(RunContext& state, SetupComponent& setup) {
   }
 }
 
-void PostContestMenu(RunContext& state, SetupComponent& setup) {
+void PostContestMenu(RunContext& run, SetupComponent& setup) {
   for (;;) {
     screen::MenuItems items;
-    items[0] = state.setup.CallDatabaseInUse ? "123456" : "1234-56";
+    items[0] = run.setup.CallDatabaseInUse ? "123456" : "1234-56";
     items[1] = "Log and print";
     items[2] = "EDI files";
     items[3] = "Statistic information";
     items[4] = "QSL card services";
     items[5] = "Calls and WWLs";
     items[6] = "File manipulations";
-    char answer = screen::NumberedMenu(state.screen, true, true, false, "Post contest menu", items,
-                                       "Please select number",
-                                       "ESC to " + state.screen.texts.EscMenuWord, 16);
+    char answer =
+        screen::NumberedMenu(run.screen, true, true, false, "Post contest menu", items,
+                             "Please select number", "ESC to " + run.screen.texts.EscMenuWord, 16);
     switch (answer) {
       case '1':
         setup.LogAndPrint();
@@ -78,9 +78,8 @@ void PostContestMenu(RunContext& state, SetupComponent& setup) {
   }
 }
 
-void WarnWhenDiskIsLow(RunContext& state) {
-  core::CheckDiskSpace(state.screen, state.disk, core::DiskCheck::kStartup, 0, "",
-                       state.DialogCancelled);
+void WarnWhenDiskIsLow(RunContext& run) {
+  core::CheckDiskSpace(run.screen, run.disk, core::DiskCheck::kStartup, 0, "", run.DialogCancelled);
 }
 
 }  // namespace logger
