@@ -4,6 +4,7 @@
 
 #include "core/geography/derived_exchange.h"
 #include "logger/entry/entry_loop.h"
+#include "logger/start/band_attachment.h"
 #include "logger/start/band_menu.h"
 #include "logger/start/load_band_session.h"
 #include "logger/start/new_band_session.h"
@@ -13,23 +14,6 @@ namespace logger {
 namespace {
 
 constexpr size_t kOwnRawCallWidth = 6;
-
-/// What the set-up component may reach of a session, handed over for as long
-/// as the contest start holds the session.
-class BandAttachment {
- public:
-  BandAttachment(SetupComponent& setup, BandSession& session)
-      : setup_(setup), view_(SetupBandViewOf(session)) {
-    setup_.AttachBand(&view_);
-  }
-  ~BandAttachment() { setup_.AttachBand(nullptr); }
-  BandAttachment(const BandAttachment&) = delete;
-  BandAttachment& operator=(const BandAttachment&) = delete;
-
- private:
-  SetupComponent& setup_;
-  SetupBandView view_;
-};
 
 /// The operator, then the QSO entry loop, which reaches the set-up component
 /// through the run context.
