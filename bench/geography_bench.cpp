@@ -9,8 +9,6 @@
 #include "core/geography/dxcc_database.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
-#include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_speaker.h"
 
 namespace {
 
@@ -51,11 +49,9 @@ std::vector<std::string> Calls() {
 void BM_DistanceAndBearingFullLog(benchmark::State& state) {
   const std::vector<std::string> wwls = Locators();
   const core::GeoPosition own = core::WwlToPosition("JN58TD");
-  platform::fake::FakeSpeaker speaker;
-  platform::fake::FakeClock clock;
   for (auto _ : state) {
     for (const auto& w : wwls) {
-      benchmark::DoNotOptimize(core::DistanceAndBearing(own, "JN58TD", w, 32767, speaker, clock));
+      benchmark::DoNotOptimize(core::DistanceAndBearing(own, "JN58TD", w, 32767));
     }
   }
   state.SetItemsProcessed(state.iterations() * kQsos);

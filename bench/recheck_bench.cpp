@@ -11,8 +11,6 @@
 #include "core/geography/locator.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
-#include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_speaker.h"
 
 #include "bench/bench_database.h"
 
@@ -103,16 +101,13 @@ BENCHMARK(BM_CountSquares)->Unit(benchmark::kMicrosecond);
 void BM_DistanceAndPointsFullLog(benchmark::State& state) {
   FullLog& f = Fixture();
   const core::GeoPosition own = core::WwlToPosition("JN58TD");
-  platform::fake::FakeSpeaker speaker;
-  platform::fake::FakeClock clock;
   const core::ScoringFactors factors;
   f.defaults.OwnWWL = "JN58TD";
   for (auto _ : state) {
     int64_t total = 0;
     for (int i = 1; i <= kQsos; ++i) {
       const core::QsoRecord& q = f.log.Qso(i);
-      const core::DistanceBearing db =
-          core::DistanceAndBearing(own, "JN58TD", q.Wwl, 32767, speaker, clock);
+      const core::DistanceBearing db = core::DistanceAndBearing(own, "JN58TD", q.Wwl, 32767);
       total += core::CalcQsoPoints(q, f.defaults, f.db, db.Km, factors);
     }
     benchmark::DoNotOptimize(total);

@@ -64,6 +64,38 @@ bool WriteAllNoSigpipe(int fd, std::string_view bytes) {
   return ok;
 }
 
+bool IsDevice(const struct stat& st) { return S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode); }
+
+// Opens a printer path for appending, or gives -1. Only a device, a FIFO or a
+// plain data file: never create a file, and never write into a program. A
+// symbolic link is followed only to a device (udev names printers so); one
+// that leads to a file is refused, so a link planted at a file's name cannot
+// send the printout into another file.
+int OpenPrinterPath(const std::string& path) {
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC;
+  int fd = ::open(path.c_str(), kFlags | O_NOFOLLOW);
+  bool viaLink = false;
+  if (fd < 0 && errno == ELOOP) {
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0 || !IsDevice(target)) return -1;
+    fd = ::open(path.c_str(), kFlags);
+    viaLink = true;
+  }
+  if (fd < 0) return -1;
+  // Checked on what was opened, so a path swapped meanwhile changes nothing.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  const bool dataFile = S_ISREG(st.st_mode) && (st.st_mode & 0111) == 0;
+  if (!IsDevice(st) && !(dataFile && !viaLink)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
 // Whether a command child has ended; reaps it when it has.
 bool ChildEnded(pid_t pid) {
   int status = 0;
@@ -79,12 +111,8 @@ PrinterTarget ParsePrinterTarget(std::string_view configured) {
   if (!configured.empty() && configured.front() == '|') {
     target.kind = PrinterTarget::Kind::kCommand;
     target.text = std::string(Trim(configured.substr(1)));
-  } else if (!configured.empty() && configured.front() == '/' &&
-             configured.find_first_of(" \t") == std::string_view::npos) {
-    target.kind = PrinterTarget::Kind::kDevice;
-    target.text = std::string(configured);
   } else {
-    target.kind = PrinterTarget::Kind::kCommand;
+    target.kind = PrinterTarget::Kind::kDevice;
     target.text = std::string(configured);
   }
   return target;
@@ -116,14 +144,7 @@ bool ConfiguredPrinters::Open(int n) {
   auto open = std::make_unique<Open_>();
 
   if (target.kind == PrinterTarget::Kind::kDevice) {
-    // Only a device, a FIFO or a plain data file: never create a file, and
-    // never write into a program.
-    struct stat st {};
-    if (::stat(target.text.c_str(), &st) != 0) return false;
-    const bool device = S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode);
-    const bool dataFile = S_ISREG(st.st_mode) && (st.st_mode & 0111) == 0;
-    if (!device && !dataFile) return false;
-    open->fd = ::open(target.text.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    open->fd = OpenPrinterPath(target.text);
     if (open->fd < 0) return false;
   } else {
     int fds[2];

@@ -34,15 +34,17 @@ struct PrinterTarget {
   std::string text;
 };
 
-/// Reads one configured target: "|command" is a command; a text that starts
-/// with "/" and holds no blank is a device path; anything else non-empty is a
-/// command. Blanks around the text are dropped; an empty text gives a target
-/// with an empty text, which no printer can be opened on.
+/// Reads one configured target: only "|command" is a command; anything else
+/// is a device or file path, blanks and all, and is never run. Blanks around
+/// the text are dropped; an empty text gives a target with an empty text,
+/// which no printer can be opened on.
 PrinterTarget ParsePrinterTarget(std::string_view configured);
 
-/// The real printers, each configured by its number. A device is opened
-/// without being created; a command is run with /bin/sh -c exactly as the
-/// user gave it, its output and errors going to /dev/null.
+/// The real printers, each configured by its number. A path is opened for
+/// appending without being created: a character device or FIFO (also behind a
+/// symbolic link, as udev names printers), or a plain file that is not a
+/// program and not a symbolic link. A command is run with /bin/sh -c exactly
+/// as the user gave it, its output and errors going to /dev/null.
 class ConfiguredPrinters : public PrinterDevice {
  public:
   explicit ConfiguredPrinters(std::map<int, PrinterTarget> targets);

@@ -46,11 +46,15 @@ TEST_F(PrinterDeviceTest, ConfiguredTargets) {
   } cases[] = {
       {"/dev/usb/lp0", PrinterTarget::Kind::kDevice, "/dev/usb/lp0"},
       {"  /dev/lp0  ", PrinterTarget::Kind::kDevice, "/dev/lp0"},
-      {"lp -d QUEUE -o raw", PrinterTarget::Kind::kCommand, "lp -d QUEUE -o raw"},
-      {"/usr/bin/lp -d Q", PrinterTarget::Kind::kCommand, "/usr/bin/lp -d Q"},
       {"| /usr/local/bin/print", PrinterTarget::Kind::kCommand, "/usr/local/bin/print"},
-      {"lpr", PrinterTarget::Kind::kCommand, "lpr"},
-      {"", PrinterTarget::Kind::kCommand, ""},
+      {"|lp -d QUEUE -o raw", PrinterTarget::Kind::kCommand, "lp -d QUEUE -o raw"},
+      // Without the "|" nothing is ever run, however much it looks like a command.
+      {"lp -d QUEUE -o raw", PrinterTarget::Kind::kDevice, "lp -d QUEUE -o raw"},
+      {"/usr/bin/lp -d Q", PrinterTarget::Kind::kDevice, "/usr/bin/lp -d Q"},
+      {"/home/op/print out.txt ", PrinterTarget::Kind::kDevice, "/home/op/print out.txt"},
+      {"lpr", PrinterTarget::Kind::kDevice, "lpr"},
+      {"PRN.TXT", PrinterTarget::Kind::kDevice, "PRN.TXT"},
+      {"", PrinterTarget::Kind::kDevice, ""},
   };
   for (const auto& c : cases) {
     const PrinterTarget t = ParsePrinterTarget(c.text);
@@ -92,6 +96,36 @@ TEST_F(PrinterDeviceTest, DevicesThatAreNotThereOrArePrograms) {
   EXPECT_FALSE(printers.Open(4));  // not configured
   EXPECT_FALSE(printers.Ready(4));
   printers.Close(4);
+}
+
+TEST_F(PrinterDeviceTest, PathWithABlankIsAFileAndNeverRunsAProgram) {
+  // "my" is a program and "my printer" a file: the entry names the file.
+  const fs::path program = dir / "my";
+  const fs::path ran = dir / "ran";
+  std::ofstream(program) << "#!/bin/sh\ntouch '" << ran.string() << "'\n";
+  fs::permissions(program, fs::perms::owner_all);
+  const fs::path file = dir / "my printer";
+  std::ofstream(file) << "old\n";
+  ConfiguredPrinters printers({{1, ParsePrinterTarget(file.string())}});
+  ASSERT_TRUE(printers.Open(1));
+  EXPECT_TRUE(printers.Write(1, "QSO line\r\n"));
+  printers.Close(1);
+  EXPECT_EQ(ReadFile(file), "old\nQSO line\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_FALSE(fs::exists(ran));
+}
+
+TEST_F(PrinterDeviceTest, LinksAreFollowedToDevicesOnly) {
+  const fs::path other = dir / "other.txt";
+  std::ofstream(other) << "keep\n";
+  fs::create_symlink(other, dir / "to_file");
+  fs::create_symlink("/dev/null", dir / "to_device");
+  ConfiguredPrinters printers({{1, Device(dir / "to_file")}, {2, Device(dir / "to_device")}});
+  EXPECT_FALSE(printers.Open(1));
+  EXPECT_EQ(ReadFile(other), "keep\n");
+  ASSERT_TRUE(printers.Open(2));
+  EXPECT_TRUE(printers.Write(2, "gone"));
+  printers.Close(2);
 }
 
 TEST_F(PrinterDeviceTest, CharacterDeviceIsReady) {

@@ -51,12 +51,12 @@ TEST(SystemClock, UtcOffsetOfTheZone) {
   SystemClock clock;
   {
     ZoneForTest zone("UTC");
-    EXPECT_EQ(clock.UtcOffsetMinutes(), 0);
+    EXPECT_EQ(clock.Now().utcOffsetMinutes, 0);
   }
   {
     ZoneForTest zone("<+0530>-5:30");  // India: local is UTC + 5:30
-    EXPECT_EQ(clock.UtcOffsetMinutes(), 330);
     LocalTime t = clock.Now();
+    EXPECT_EQ(t.utcOffsetMinutes, 330);
     time_t now = ::time(nullptr) + 330 * 60;
     tm utcPlus{};
     ::gmtime_r(&now, &utcPlus);
@@ -64,8 +64,32 @@ TEST(SystemClock, UtcOffsetOfTheZone) {
   }
   {
     ZoneForTest zone("<-03>3");
-    EXPECT_EQ(clock.UtcOffsetMinutes(), -180);
+    EXPECT_EQ(clock.Now().utcOffsetMinutes, -180);
   }
+}
+
+TEST(SystemClock, OffsetFollowsDaylightSavingTime) {
+  // Central Europe: UTC + 1, and + 2 from the last Sunday of March 01:00 UTC
+  // to the last Sunday of October 01:00 UTC.
+  ZoneForTest zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const struct {
+    int64_t unixSeconds;
+    int hour, minute, offset;
+  } cases[] = {
+      {1781800000, 18, 26, 120},  // 2026-06-18 16:26:40 UTC, summer time
+      {1797071200, 11, 26, 60},   // 2026-12-12 10:26:40 UTC, winter time
+      {1792889999, 2, 59, 120},   // 2026-10-25 00:59:59 UTC, the last second of summer time
+      {1792890000, 2, 0, 60},     // 01:00:00 UTC, the clocks go back
+      {1774745999, 1, 59, 60},    // 2026-03-29 00:59:59 UTC
+      {1774746000, 3, 0, 120},    // 01:00:00 UTC, the clocks go forward
+  };
+  for (const auto& c : cases) {
+    const LocalTime t = LocalTimeAt(c.unixSeconds, 0);
+    EXPECT_EQ(t.hour, c.hour) << c.unixSeconds;
+    EXPECT_EQ(t.minute, c.minute) << c.unixSeconds;
+    EXPECT_EQ(t.utcOffsetMinutes, c.offset) << c.unixSeconds;
+  }
+  EXPECT_EQ(LocalTimeAt(1781800000, 999'999'999).hundredths, 99);
 }
 
 TEST(SystemClock, SleepAndSteadyMilliseconds) {

@@ -5,8 +5,8 @@
 
 #include "screen/keys.h"
 #include "screen/line_edit.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace screen {
 namespace {
@@ -46,8 +46,10 @@ void FieldStep(int firstRow, int lastRow, char scan, int& row) {
   }
 }
 
-platform::KeyPair TextField(Screen& s, int x, int y, int width, std::string_view allowed,
-                            bool slashAllowed, uint16_t help, bool upper, std::string& text) {
+platform::KeyPair TextField(Screen& s, int x, int y, std::string& text,
+                            const TextFieldOptions& options) {
+  const int width = options.width;
+  const std::string_view allowed = options.allowed;
   int pos = static_cast<int>(text.size()) + 1;
   CursorOn(s);
   // Keys typed before the field opened are dropped; keys typed inside it
@@ -58,15 +60,15 @@ platform::KeyPair TextField(Screen& s, int x, int y, int width, std::string_view
     line_edit::Show(s, x, y, width, text, pos);
     key = ReadKeyPair(s);
     if (key.ch != 0) {
-      char c = upper ? text::UpperChar(key.ch) : key.ch;
-      if (slashAllowed && c == s.slashKey) c = '/';
+      char c = options.upper ? text::UpperChar(key.ch) : key.ch;
+      if (options.slashAllowed && c == s.slashKey) c = '/';
       if (allowed.find(c) != std::string_view::npos) {
         line_edit::Type(s, c, text, pos);
       } else if (c == kBackspace) {
         line_edit::Backspace(text, pos, width);
       }
     } else {
-      line_edit::ExtendedKey(s, key.scan, help, text, pos);
+      line_edit::ExtendedKey(s, key.scan, options.help, text, pos);
     }
     if (key.ch == kEnter || key.ch == kEsc || line_edit::IsUpOrDown(key)) break;
   }

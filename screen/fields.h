@@ -20,10 +20,19 @@ void DrawField(Screen& s, int x, int y, uint8_t fg, uint8_t bg, int width, std::
 /// row lastRow - 1 above the button row; other keys leave row alone.
 void FieldStep(int firstRow, int lastRow, char scan, int& row);
 
+/// What a text field takes and how it reads the keys.
+struct TextFieldOptions {
+  int width = 0;
+  std::string_view allowed;   ///< the characters that can be typed
+  bool slashAllowed = false;  ///< the configured slash key types "/"
+  bool upper = false;         ///< letters are turned to upper case
+  uint16_t help = 0;          ///< the help context of F1
+};
+
 /// Free text of at most width characters out of allowed. Left with Enter,
 /// Esc, Up or Down; the edited text stays in text also after Esc.
-platform::KeyPair TextField(Screen& s, int x, int y, int width, std::string_view allowed,
-                            bool slashAllowed, uint16_t help, bool upper, std::string& text);
+platform::KeyPair TextField(Screen& s, int x, int y, std::string& text,
+                            const TextFieldOptions& options);
 
 /// A whole number; Up and Down leave it only while min <= value <= max, Esc
 /// always (value as typed), Enter never.

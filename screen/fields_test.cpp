@@ -29,7 +29,8 @@ TEST_F(FieldsTest, BackspaceInAFullFieldDeletesUnderTheCursorThenBeforeIt) {
   keyboard.PressChar(kBs);
   keyboard.PressChar(kBs);
   keyboard.Enter();
-  const platform::KeyPair left = TextField(s, 10, 5, 6, kCallsign, false, 0, true, text);
+  const platform::KeyPair left =
+      TextField(s, 10, 5, text, {.width = 6, .allowed = kCallsign, .upper = true});
   EXPECT_EQ(left.ch, 13);
   EXPECT_EQ(text, "ABCD");
   EXPECT_EQ(CursorX(0), 15);  // on the last cell of the full field
@@ -80,7 +81,8 @@ TEST_F(FieldsTest, TextFieldEditingKeys) {
     std::string text = c.text;
     for (platform::KeyPair k : c.keys) keyboard.Press(k);
     keyboard.Enter();
-    TextField(s, 1, 1, c.width, kCallsign, true, 0, true, text);
+    TextField(s, 1, 1, text,
+              {.width = c.width, .allowed = kCallsign, .slashAllowed = true, .upper = true});
     EXPECT_EQ(text, c.want) << c.name;
     EXPECT_EQ(keyboard.Pending(), 0u) << c.name;
   }
@@ -90,7 +92,8 @@ TEST_F(FieldsTest, F3EmptiesTheFieldAndEscKeepsTheEmptiedText) {
   std::string text = "G4ABC";
   keyboard.PressScan(scan::kF3);
   keyboard.Esc();
-  const platform::KeyPair left = TextField(s, 10, 5, 14, kCallsign, true, 0, true, text);
+  const platform::KeyPair left = TextField(
+      s, 10, 5, text, {.width = 14, .allowed = kCallsign, .slashAllowed = true, .upper = true});
   EXPECT_EQ(left.ch, 27);
   EXPECT_EQ(text, "");
   EXPECT_EQ(CursorX(1), 10);
@@ -100,7 +103,7 @@ TEST_F(FieldsTest, UpAndDownLeaveATextFieldWithTheirScanCode) {
   std::string text;
   keyboard.Type("ab");
   keyboard.PressScan(scan::kDown);
-  const platform::KeyPair left = TextField(s, 10, 5, 6, kCallsign, false, 0, false, text);
+  const platform::KeyPair left = TextField(s, 10, 5, text, {.width = 6, .allowed = kCallsign});
   EXPECT_EQ(left, (platform::KeyPair{scan::kDown, 0}));
   EXPECT_EQ(text, "");  // lower case is not in the set unless turned to upper
 }
@@ -110,19 +113,20 @@ TEST_F(FieldsTest, SlashKeyBecomesSlashOnlyWhereAllowed) {
   std::string call = "G4ABC";
   keyboard.Type("-p");
   keyboard.Enter();
-  TextField(s, 1, 1, 14, kCallsign, true, 0, true, call);
+  TextField(s, 1, 1, call,
+            {.width = 14, .allowed = kCallsign, .slashAllowed = true, .upper = true});
   EXPECT_EQ(call, "G4ABC/P");
   std::string locator = "JO01";
   keyboard.Type("-ab");
   keyboard.Enter();
-  TextField(s, 1, 1, 8, kLocator, false, 0, true, locator);
+  TextField(s, 1, 1, locator, {.width = 8, .allowed = kLocator, .upper = true});
   EXPECT_EQ(locator, "JO01AB");
 }
 
 TEST_F(FieldsTest, TextFieldIsDrawnInFieldColoursAndLeftInTheFormsColours) {
   std::string text = "AB";
   keyboard.Enter();
-  TextField(s, 3, 2, 4, kCallsign, false, 0, true, text);
+  TextField(s, 3, 2, text, {.width = 4, .allowed = kCallsign, .upper = true});
   // While editing: DialogText 7 on HighlightText 4, padded to the width.
   for (int x = 3; x <= 6; ++x) EXPECT_EQ(terminal.shots[0][80 + x - 1].attr, 0x47) << x;
   EXPECT_EQ(terminal.shots[0][80 + 6].attr, 0x07);
@@ -318,7 +322,7 @@ TEST(FieldTypeAheadTest, KeysTypedInsideAFieldAreNeverDropped) {
   keyboard.Type("CONTEST");
   keyboard.Enter();
   std::string text;
-  TextField(s, 1, 1, 40, kCallsign, false, 0, true, text);
+  TextField(s, 1, 1, text, {.width = 40, .allowed = kCallsign, .upper = true});
   EXPECT_EQ(text, "CONTEST");
 
   keyboard.Pause();

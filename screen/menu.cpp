@@ -5,8 +5,8 @@
 
 #include "screen/help_display.h"
 #include "screen/keys.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace screen {
 namespace {
@@ -40,12 +40,13 @@ int Length(std::string_view text) { return static_cast<int>(text.size()); }
 
 }  // namespace
 
-char NumberedMenu(Screen& s, bool doubleSpaced, bool clearBehind, bool f10Quits,
-                  std::string_view title, const MenuItems& menuItems, std::string_view header,
-                  std::string_view footer, uint16_t help) {
-  title = title.substr(0, kTextMax);
-  header = header.substr(0, kTextMax);
-  footer = footer.substr(0, kTextMax);
+char NumberedMenu(Screen& s, const MenuItems& menuItems, const MenuOptions& options) {
+  const std::string_view title = std::string_view(options.title).substr(0, kTextMax);
+  const std::string_view header = std::string_view(options.header).substr(0, kTextMax);
+  const std::string_view footer = std::string_view(options.footer).substr(0, kTextMax);
+  const bool doubleSpaced = options.doubleSpaced;
+  const bool clearBehind = options.clearWorkArea;
+  const bool f10Quits = options.f10Quits;
   const std::vector<Item> items = ParseItems(menuItems);
   const int n = static_cast<int>(items.size());
 
@@ -89,7 +90,7 @@ char NumberedMenu(Screen& s, bool doubleSpaced, bool clearBehind, bool f10Quits,
     FlushKeyboard(s);
     const platform::KeyPair key = ReadKeyPair(s);
     if (key.ch == 0) {
-      if (key.scan == platform::scan::kF1) HelpKey(s, help);
+      if (key.scan == platform::scan::kF1) HelpKey(s, options.help);
       if (key.scan == platform::scan::kF10 && f10Quits) {
         answer = 27;
         break;

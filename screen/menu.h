@@ -17,12 +17,23 @@ struct MenuItems {
   const std::string& operator[](size_t i) const { return element[i]; }
 };
 
+/// How a numbered menu looks and how it is left. Texts longer than 30
+/// characters are cut.
+struct MenuOptions {
+  std::string title;
+  std::string header;  ///< the line above the items; none when empty
+  std::string footer;  ///< the line below the items; none when empty
+  uint16_t help = 0;   ///< the help context of F1
+  bool doubleSpaced = false;
+  /// The work area is cleared and the menu stays on screen; otherwise the
+  /// screen is put back as it was.
+  bool clearWorkArea = false;
+  /// F10 gives Esc, and the Esc key itself is ignored.
+  bool f10Quits = false;
+};
+
 /// Shows a centred menu of the items and gives the chosen key (upper case)
-/// or Esc (27). With f10Quits, F10 gives Esc and the Esc key is ignored.
-/// With clearBehind the work area is cleared and the menu stays on screen;
-/// otherwise the screen is put back as it was.
-char NumberedMenu(Screen& s, bool doubleSpaced, bool clearBehind, bool f10Quits,
-                  std::string_view title, const MenuItems& items, std::string_view header,
-                  std::string_view footer, uint16_t help);
+/// or Esc (27).
+char NumberedMenu(Screen& s, const MenuItems& items, const MenuOptions& options);
 
 }  // namespace screen

@@ -21,8 +21,14 @@ struct MenuTest : testing::ScreenFixture {
     main[5] = "Change set-up";
   }
   char MainMenu() {
-    return NumberedMenu(s, true, true, true, "Main menu", main, "Please select number",
-                        "F10 to quit", 11);
+    return NumberedMenu(s, main,
+                        {.title = "Main menu",
+                         .header = "Please select number",
+                         .footer = "F10 to quit",
+                         .help = 11,
+                         .doubleSpaced = true,
+                         .clearWorkArea = true,
+                         .f10Quits = true});
   }
   MenuItems main;
 };
@@ -91,7 +97,7 @@ TEST_F(MenuTest, OtherMenusEndOnEscIgnoreF10AndTakeLowerCaseLetters) {
   const WindowState state = s.state;
   keyboard.PressScan(scan::kF10);
   keyboard.Type("db");
-  EXPECT_EQ(NumberedMenu(s, false, false, false, "Band menu", band, "", "", 12), 'B');
+  EXPECT_EQ(NumberedMenu(s, band, {.title = "Band menu", .help = 12}), 'B');
   // Single spaced, no header and no footer: w = 10, x1 = 29, x2 = 46,
   // y1 = 9 - 1 + 2 = 10, y2 = 10 + 3 + 7 - 4 = 16.
   EXPECT_EQ(ShotRows(0, 9, 17), Cp437("\n"
@@ -106,7 +112,7 @@ TEST_F(MenuTest, OtherMenusEndOnEscIgnoreF10AndTakeLowerCaseLetters) {
   EXPECT_EQ(s.page, before);
   EXPECT_EQ(s.state, state);
   keyboard.Esc();
-  EXPECT_EQ(NumberedMenu(s, false, false, false, "Band menu", band, "", "", 12), 27);
+  EXPECT_EQ(NumberedMenu(s, band, {.title = "Band menu", .help = 12}), 27);
   EXPECT_EQ(s.page, before);
 }
 

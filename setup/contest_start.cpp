@@ -53,7 +53,8 @@ void MirvakSetup::AskComment(std::string& comment) {
   std::string text = comment.substr(0, kCommentWidth);
   platform::KeyPair key;
   do {
-    key = screen::TextField(s, 3, 3, kCommentWidth, allowed, false, kCommentHelp, false, text);
+    key = screen::TextField(s, 3, 3, text,
+                            {.width = kCommentWidth, .allowed = allowed, .help = kCommentHelp});
   } while (key.ch != kEnter && key.ch != kEsc);
   screen::RestoreScreen(s, copy);
   if (key.ch == kEsc) {
@@ -79,8 +80,12 @@ void MirvakSetup::ChooseOperator(const std::string& ownRawCall, uint8_t& current
   std::string text = operators[currentOperator].empty() ? ownRawCall.substr(0, kOperatorWidth)
                                                         : operators[currentOperator].str();
   for (;;) {
-    const platform::KeyPair key = screen::TextField(s, 22, 2, kOperatorWidth, kCallCharacters, true,
-                                                    kOperatorHelp, true, text);
+    const platform::KeyPair key = screen::TextField(s, 22, 2, text,
+                                                    {.width = kOperatorWidth,
+                                                     .allowed = kCallCharacters,
+                                                     .slashAllowed = true,
+                                                     .upper = true,
+                                                     .help = kOperatorHelp});
     if (key.ch == kEsc) break;
     if (key.ch != kEnter) continue;
     const std::string call = text::TrimChars(" ", text);

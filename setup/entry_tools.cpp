@@ -130,9 +130,11 @@ void MirvakSetup::ChooseMode(uint8_t& modeRequest) {
     items[static_cast<size_t>(code)] = text::TrimChars(" ", core::ModeNameOf(code));
   }
   items[10] = "Automatic, from the reports";
-  const char answer =
-      screen::NumberedMenu(s, false, false, false, "Mode", items, "Mode of the next QSOs",
-                           "ESC to " + s.texts.EscMenuWord, kModeHelp);
+  const char answer = screen::NumberedMenu(s, items,
+                                           {.title = "Mode",
+                                            .header = "Mode of the next QSOs",
+                                            .footer = "ESC to " + s.texts.EscMenuWord,
+                                            .help = kModeHelp});
   if (answer == 27) return;
   modeRequest = answer == 'A' ? kAutomaticMode : static_cast<uint8_t>(answer - '0');
 }
@@ -152,9 +154,11 @@ void MirvakSetup::ExitMenu(uint8_t& entryExit) {
   items[0] = "12";
   items[1] = "Back to the main menu";
   items[2] = "Continue logging";
-  const char answer =
-      screen::NumberedMenu(s, false, false, false, "Exit", items, "Leave the log of this band?",
-                           "ESC to " + s.texts.EscMenuWord, kExitHelp);
+  const char answer = screen::NumberedMenu(s, items,
+                                           {.title = "Exit",
+                                            .header = "Leave the log of this band?",
+                                            .footer = "ESC to " + s.texts.EscMenuWord,
+                                            .help = kExitHelp});
   if (answer == '1') entryExit = kLeaveContest;
 }
 

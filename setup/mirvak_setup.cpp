@@ -15,8 +15,6 @@ std::string MirvakSetup::IniPath() const {
 }
 
 void MirvakSetup::StartupStep1(uint8_t& setupByte) {
-  // Until the user says otherwise, the clock runs on the system's own zone.
-  config_.values.UtcOffsetMinutes = run_.screen.clock.UtcOffsetMinutes();
   std::ifstream in(IniPath(), std::ios::binary);
   if (in) {
     std::ostringstream text;

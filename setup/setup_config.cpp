@@ -156,7 +156,20 @@ const std::vector<SetupKey>& Keys() {
       Factor("Method9Factor", &SetupValues::Method9Factor),
       Factor("Method10Factor", &SetupValues::Method10Factor),
       Factor("Method11Factor", &SetupValues::Method11Factor),
-      Number("UtcOffsetMinutes", &SetupValues::UtcOffsetMinutes, -14 * 60, 14 * 60),
+      {"UtcOffsetMinutes",
+       [](SetupConfig& c, const std::string& v) {
+         // "auto": the system's zone at each moment, daylight saving time and all.
+         int minutes = 0;
+         if (Upper(v) == "AUTO") {
+           c.values.UtcOffsetMinutes.reset();
+         } else if (ParseInt(v, -14 * 60, 14 * 60, minutes)) {
+           c.values.UtcOffsetMinutes = minutes;
+         }
+       },
+       [](const SetupConfig& c) {
+         return c.values.UtcOffsetMinutes ? std::to_string(*c.values.UtcOffsetMinutes)
+                                          : std::string("auto");
+       }},
       {"OverwriteMode",
        [](SetupConfig& c, const std::string& v) {
          std::string u = Upper(v);

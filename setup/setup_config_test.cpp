@@ -57,6 +57,32 @@ TEST(SetupConfigTest, LanguageCodeMustBeThreeLettersSoItCannotNameAnotherPath) {
   EXPECT_EQ(config.texts.LanguageCode, "ENG");
 }
 
+TEST(SetupConfigTest, UtcOffsetIsAutoUnlessANumberWasTyped) {
+  SetupConfig config;
+  EXPECT_FALSE(config.values.UtcOffsetMinutes.has_value());
+  EXPECT_NE(SetupText(config).find("\r\nUtcOffsetMinutes=auto\r\n"), std::string::npos);
+  const struct {
+    const char* line;
+    std::optional<int> before, after;
+  } cases[] = {
+      {"UtcOffsetMinutes=60", std::nullopt, 60},
+      {"UtcOffsetMinutes = -840", std::nullopt, -840},
+      {"UtcOffsetMinutes=0", std::nullopt, 0},
+      {"UtcOffsetMinutes=Auto", 60, std::nullopt},
+      {"UtcOffsetMinutes=900", 60, 60},  // out of range: stays
+      {"UtcOffsetMinutes=", std::nullopt, std::nullopt},
+      {"UtcOffsetMinutes=1h", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SetupConfig one;
+    one.values.UtcOffsetMinutes = c.before;
+    ApplySetupText(c.line, one);
+    EXPECT_EQ(one.values.UtcOffsetMinutes, c.after) << c.line;
+  }
+  config.values.UtcOffsetMinutes = -300;
+  EXPECT_NE(SetupText(config).find("\r\nUtcOffsetMinutes=-300\r\n"), std::string::npos);
+}
+
 TEST(SetupConfigTest, WrittenTextReadsBackToTheSameConfiguration) {
   SetupConfig written;
   written.values.SetupBands = "BDF";

@@ -532,6 +532,36 @@ TEST_F(DataFileTest, FailedAppendIsReportedAndLeavesTheFile) {
   EXPECT_EQ(ReadFile(name), saved);
 }
 
+TEST_F(DataFileTest, AppendAsksForTheRoomOfItsLineNotOfTheWholeLog) {
+  FillGoldenLog();
+  for (int slot = 6; slot <= 61; ++slot) log.Qso(slot) = log.Qso(1);
+  const auto name = home / "MV050704.DAT";
+  log.QsoCount = 60;
+  ASSERT_TRUE(SaveBandLog(files, 59, name.string()));
+  const std::string saved = ReadFile(name);
+  // 4 KB free after 59 QSOs: the whole file would need 70 bytes a QSO, the
+  // append only its line and a margin.
+  log.QsoCount = 61;
+  disk.freeBytes = 4096;
+  EXPECT_TRUE(AppendQso(files, name.string()));
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(disk.appends, 1);
+  const std::string line =
+      "20050704;1412;DL1ABC;2;599;60;579;45;DL1;JO31AB;0;512;210;512;;;;;V;0\r\n";
+  EXPECT_EQ(ReadFile(name), saved + line);
+
+  log.QsoCount = 62;
+  disk.freeBytes = static_cast<int64_t>(line.size()) + 1023;
+  keyboard.Esc();
+  EXPECT_FALSE(AppendQso(files, name.string()));
+  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(Shown("to save .DAT file"));
+  EXPECT_EQ(disk.appends, 1);
+  disk.freeBytes += 1;
+  EXPECT_TRUE(AppendQso(files, name.string()));
+  EXPECT_EQ(disk.appends, 2);
+}
+
 TEST_F(DataFileTest, AppendToAMissingFileWritesTheWholeLog) {
   FillGoldenLog();
   const auto name = home / "GONE.DAT";

@@ -205,9 +205,6 @@ bool AppendQso(ContestFiles& files, const std::string& fileName) {
   const int slot = files.log.QsoCount - 1;
   if (slot < 1) return true;
   screen::Screen& s = files.screen;
-  if (!CheckDiskSpace(s, files.disk, DiskCheck::kDataFile, slot, "", files.dialogCancelled)) {
-    return false;
-  }
   // A file that is not there (its first save failed, or it was moved away)
   // would get a QSO line without a header: write the whole log instead.
   if (!screen::FileExists(fileName)) return SaveBandLog(files, slot, fileName);
@@ -215,6 +212,8 @@ bool AppendQso(ContestFiles& files, const std::string& fileName) {
   std::string line =
       DataFileQsoLine(q, files.defaults.QSOUsed == 1 ? slot : 0, false, false, false);
   line += kEol;
+  // The append needs room for its line, not for the whole file again.
+  if (!CheckAppendSpace(s, files.disk, line.size(), files.dialogCancelled)) return false;
   if (!files.disk.Append(fileName, line).ok) {
     ShowWriteError(s, kDatLine);
     files.dialogCancelled = true;

@@ -29,15 +29,29 @@ TEST_F(DiskSpaceTest, RequiredSpacePerKind) {
     int qsos;
     int64_t bytes;
   } cases[] = {
-      {DiskCheck::kStartup, 0, 7000},     {DiskCheck::kIniFile, 5, 2000},
-      {DiskCheck::kDefFile, 5, 3000},     {DiskCheck::kSsiFile, 5, 30000},
-      {DiskCheck::kDataFile, 100, 7000},  {DiskCheck::kFiles, 10, 8000},
-      {DiskCheck::kEdiFile, 10, 3700},    {DiskCheck::kBandSettings, 1999, 100},
+      {DiskCheck::kStartup, 0, 7000},    {DiskCheck::kIniFile, 5, 2000},
+      {DiskCheck::kDefFile, 5, 3000},    {DiskCheck::kSsiFile, 5, 30000},
+      {DiskCheck::kDataFile, 100, 7000}, {DiskCheck::kFiles, 10, 8000},
+      {DiskCheck::kEdiFile, 10, 3700},   {DiskCheck::kBandSettings, 1999, 100},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(RequiredDiskSpace(c.kind, c.qsos, ""), c.bytes) << static_cast<int>(c.kind);
+    EXPECT_EQ(RequiredDiskSpace(c.kind, c.qsos, 0), c.bytes) << static_cast<int>(c.kind);
   }
-  EXPECT_EQ(RequiredDiskSpace(DiskCheck::kNxbFile, 10, "/no/such/file.NXB"), -1);
+  EXPECT_EQ(RequiredDiskSpace(DiskCheck::kNxbFile, 10, -1), -1);
+  EXPECT_EQ(RequiredDiskSpace(DiskCheck::kNxbFile, 10, 380), 380 + 280);
+}
+
+TEST_F(DiskSpaceTest, AppendNeedsItsLineAndAMargin) {
+  EXPECT_EQ(RequiredAppendSpace(70), 70 + 1024);
+  disk.freeBytes = 70 + 1024;
+  EXPECT_TRUE(CheckAppendSpace(s, disk, 70, cancelled));
+  EXPECT_FALSE(cancelled);
+  disk.freeBytes -= 1;
+  keyboard.Esc();
+  EXPECT_FALSE(CheckAppendSpace(s, disk, 70, cancelled));
+  EXPECT_TRUE(cancelled);
+  EXPECT_NE(s.Dump().find("Not enough free disk space"), std::string::npos);
+  EXPECT_NE(s.Dump().find("to save .DAT file"), std::string::npos);
 }
 
 TEST_F(DiskSpaceTest, EnoughRoomClearsTheFlagAndShowsNothing) {

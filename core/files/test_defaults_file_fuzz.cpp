@@ -18,7 +18,10 @@ void Check(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   core::TestDefaults d;
-  core::ReadTestDefaultsText(bytes, d);
+  const core::TestDefaultsReading reading = core::ReadTestDefaultsText(bytes, d);
+  for (const core::RefusedDefault& refused : reading.refused) {
+    Check(refused.key == "OwnCall" || (refused.key == "OwnWWL" && refused.value != d.OwnWWL));
+  }
   core::NormaliseTestDefaults(d);
   for (const core::NumericDefaultKey& key : core::kNumericDefaultKeys) {
     const int value = d.*key.field;

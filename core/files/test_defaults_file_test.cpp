@@ -88,7 +88,7 @@ TEST_F(TestDefaultsFileTest, LoadReadsEveryLineInUpperCaseThenNormalises) {
     Write(TestDefaultsFileName(homeText, ' '), c.text);
     d.OwnCall = "SOMETHING";
     d.QSOCalcMethod = 11;
-    EXPECT_TRUE(LoadTestDefaults(s, homeText, ' ', d)) << c.what;
+    EXPECT_TRUE(LoadTestDefaults(s, homeText, ' ', d).read) << c.what;
     EXPECT_TRUE(c.check(d)) << c.what << ":\n" << TestDefaultsText(d);
   }
   EXPECT_TRUE(terminal.shots.empty());
@@ -96,7 +96,7 @@ TEST_F(TestDefaultsFileTest, LoadReadsEveryLineInUpperCaseThenNormalises) {
 
 TEST_F(TestDefaultsFileTest, LoadOfABandsFile) {
   Write(TestDefaultsFileName(homeText, 'E'), Fixture("MIRVAK.DEF"));
-  EXPECT_TRUE(LoadTestDefaults(s, homeText, 'E', d));
+  EXPECT_TRUE(LoadTestDefaults(s, homeText, 'E', d).read);
   TestDefaults golden = GoldenDefaults();
   NormaliseTestDefaults(golden);
   EXPECT_EQ(TestDefaultsText(d), TestDefaultsText(golden));
@@ -107,7 +107,7 @@ TEST_F(TestDefaultsFileTest, MissingFileWarnsAndGivesTheInternalSetting) {
   d.OptionalExchangeType = "";
   keyboard.Esc();  // only SPACE closes the box
   keyboard.PressChar(' ');
-  EXPECT_FALSE(LoadTestDefaults(s, homeText, 'C', d));
+  EXPECT_FALSE(LoadTestDefaults(s, homeText, 'C', d).read);
   EXPECT_EQ(keyboard.Pending(), 0u);
   EXPECT_TRUE(Shown("Warning message"));
   EXPECT_TRUE(Shown("Test defaults not loaded,"));
@@ -115,6 +115,74 @@ TEST_F(TestDefaultsFileTest, MissingFileWarnsAndGivesTheInternalSetting) {
   // Not normalised: the internal setting asks for an exchange although it has none.
   EXPECT_EQ(TestDefaultsText(d), TestDefaultsText(TestDefaults{}));
   EXPECT_TRUE(d.InsertOptionalExchange);
+}
+
+TEST_F(TestDefaultsFileTest, FileWithoutAnyOfItsKeysWarnsAsAMissingOneDoes) {
+  const char* garbage[] = {"",
+                           "\x7f"
+                           "ELF\x02\x01\x01\r\n\0\0",
+                           "Comment=mine\r\nVersion=3\r\n", "! only a comment\r\nOwnCal=G4XYZ\r\n"};
+  for (const char* text : garbage) {
+    Write(TestDefaultsFileName(homeText, ' '), text);
+    terminal.shots.clear();
+    keyboard.PressChar(' ');
+    const TestDefaultsLoad loaded = LoadTestDefaults(s, homeText, ' ', d);
+    EXPECT_FALSE(loaded.read) << text;
+    EXPECT_EQ(keyboard.Pending(), 0u) << text;
+    EXPECT_TRUE(Shown("Warning message")) << text;
+    EXPECT_TRUE(Shown("Test defaults file not valid,")) << text;
+    EXPECT_TRUE(Shown("changed to internal settings")) << text;
+    TestDefaults internal;
+    NormaliseTestDefaults(internal);
+    EXPECT_EQ(TestDefaultsText(d), TestDefaultsText(internal)) << text;
+  }
+}
+
+TEST_F(TestDefaultsFileTest, InvalidOwnCallOrLocatorIsNamedInAWarning) {
+  const struct {
+    const char* text;
+    std::vector<RefusedDefault> refused;
+    const char* ownWwl;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"OwnCall=OZ1ABC\r\nOwnWWL=JN89A\r\n",
+       {{"OwnWWL", "JN89A"}},
+       "JO00AA",
+       {"Own locator in test defaults", "not valid: JN89A"}},
+      {"OwnWWL=JO55WM\r\nOwnCall=OZ1#BC\r\n",
+       {{"OwnCall", "OZ1#BC"}},
+       "JO55WM",
+       {"Own callsign in test defaults", "not valid: OZ1#BC"}},
+      {"OwnCall=\r\nOwnWWL=jo55wm\r\nQSOCalcMethod=2\r\n",
+       {{"OwnCall", ""}},
+       "JO55WM",
+       {"Own callsign in test defaults", "is empty"}},
+      {"OwnWWL=JO55WM\r\nOwnCall=PA/P\r\nOwnWWL=JO55WMXX\r\n",
+       {{"OwnCall", "PA/P"}, {"OwnWWL", "JO55WMXX"}},
+       "JO55WM",
+       {"not valid: PA/P", "not valid: JO55WMXX"}},
+      {"OwnCall=OZ1ABCDEFGHIJKLMNOP\r\n",
+       {{"OwnCall", "OZ1ABCDEFGHIJKLMNOP"}},
+       "JO00AA",
+       {"not valid: OZ1ABCDEFGHIJKLMNO"}},
+  };
+  for (const auto& c : cases) {
+    Write(TestDefaultsFileName(homeText, ' '), c.text);
+    terminal.shots.clear();
+    for (size_t i = 0; i < c.refused.size(); ++i) keyboard.PressChar(' ');
+    const TestDefaultsLoad loaded = LoadTestDefaults(s, homeText, ' ', d);
+    EXPECT_TRUE(loaded.read) << c.text;
+    EXPECT_EQ(loaded.refused, c.refused) << c.text;
+    EXPECT_EQ(d.OwnWWL, c.ownWwl) << c.text;
+    EXPECT_EQ(keyboard.Pending(), 0u) << c.text;
+    EXPECT_EQ(terminal.shots.size(), c.refused.size()) << c.text;
+    for (const std::string& line : c.lines) EXPECT_TRUE(Shown(line)) << c.text << ": " << line;
+  }
+  // Valid ones give no word.
+  Write(TestDefaultsFileName(homeText, ' '), "OwnCall=PA3ABC/P\r\nOwnWWL=JO22AB12\r\n");
+  terminal.shots.clear();
+  EXPECT_TRUE(LoadTestDefaults(s, homeText, ' ', d).refused.empty());
+  EXPECT_TRUE(terminal.shots.empty());
 }
 
 TEST_F(TestDefaultsFileTest, SaveGeneralFileWritesOneFile) {

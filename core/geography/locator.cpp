@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "screen/screen.h"
-
 namespace core {
 
 namespace {
@@ -18,8 +16,6 @@ constexpr double kEarthRadiusKm = 6371.290681019;
 constexpr double kDueNorthLimit = 0.9999753;
 constexpr double kDueSouthLimit = -0.9999;
 constexpr double kSearchStartKm = 30000;
-
-constexpr int kAlarmHz = 1000;
 
 bool InRange(char c, char low, char high) { return c >= low && c <= high; }
 
@@ -51,16 +47,6 @@ double CentralAngle(const GeoPosition& own, const GeoPosition& other) {
 int16_t RoundToInt16(double x) {
   if (!(std::fabs(x) < 32767.0)) return 0;
   return static_cast<int16_t>(std::round(x));
-}
-
-void SoundDistanceAlarm(platform::Speaker& speaker, platform::Clock& clock) {
-  speaker.Tone(kAlarmHz);
-  clock.SleepMs(50);
-  speaker.Off();
-  clock.SleepMs(50);
-  speaker.Tone(kAlarmHz);
-  clock.SleepMs(100);
-  speaker.Off();
 }
 
 }  // namespace
@@ -114,8 +100,7 @@ double ArcCos(double x) {
 }
 
 DistanceBearing DistanceAndBearing(const GeoPosition& own, std::string_view ownWwl,
-                                   std::string_view wwl, int kmBell, platform::Speaker& speaker,
-                                   platform::Clock& clock) {
+                                   std::string_view wwl, int kmBell) {
   DistanceBearing r;
   wwl = wwl.substr(0, 8);
   std::string closest;
@@ -133,7 +118,7 @@ DistanceBearing DistanceAndBearing(const GeoPosition& own, std::string_view ownW
     const GeoPosition other = WwlToPosition(wwl);
     const double d = CentralAngle(own, other);
     r.Km = d * kKmPerDegree * kDegreesPerRadian;
-    if (r.Km > kmBell) SoundDistanceAlarm(speaker, clock);
+    r.BeyondBell = r.Km > kmBell;
     const double q = (std::sin(other.Latitude) - std::cos(d) * std::sin(own.Latitude)) /
                      (std::cos(own.Latitude) * std::sin(d));
     if (std::isnan(q) || q > kDueNorthLimit) {
@@ -150,11 +135,6 @@ DistanceBearing DistanceAndBearing(const GeoPosition& own, std::string_view ownW
   r.KmInteger = RoundToInt16(r.Km + 0.5);
   r.BearingInteger = RoundToInt16(r.Bearing);
   return r;
-}
-
-DistanceBearing DistanceAndBearing(const GeoPosition& own, std::string_view ownWwl,
-                                   std::string_view wwl, int kmBell, screen::Screen& screen) {
-  return DistanceAndBearing(own, ownWwl, wwl, kmBell, screen.speaker, screen.clock);
 }
 
 double WwlDistance(const GeoPosition& own, std::string_view wwl) {

@@ -4,12 +4,6 @@
 #include <string_view>
 
 #include "core/geography/geo_position.h"
-#include "platform/clock.h"
-#include "platform/speaker.h"
-
-namespace screen {
-class Screen;
-}
 
 namespace core {
 
@@ -36,19 +30,17 @@ struct DistanceBearing {
   double Bearing = 0;
   int16_t KmInteger = 0;
   int16_t BearingInteger = 0;
+  /// The real distance is beyond the alarm distance: the caller sounds the alarm.
+  bool BeyondBell = false;
   bool operator==(const DistanceBearing&) const = default;
 };
 
 /// The distance and bearing of wwl from own (the position of ownWwl). An invalid locator
 /// gives 0 km, the own locator or own square 0.5 km, a short locator is scored at its
-/// subsquare closest to own. Beyond kmBell km two tones sound on the speaker, and the
-/// call waits the 200 ms they last on the clock.
+/// subsquare closest to own. BeyondBell tells that the real distance of a valid locator
+/// other than the own one exceeds kmBell km.
 DistanceBearing DistanceAndBearing(const GeoPosition& own, std::string_view ownWwl,
-                                   std::string_view wwl, int kmBell, platform::Speaker& speaker,
-                                   platform::Clock& clock);
-/// The same with the speaker and clock of the screen.
-DistanceBearing DistanceAndBearing(const GeoPosition& own, std::string_view ownWwl,
-                                   std::string_view wwl, int kmBell, screen::Screen& screen);
+                                   std::string_view wwl, int kmBell);
 
 /// Plain great-circle distance in km to a normal or extended locator.
 double WwlDistance(const GeoPosition& own, std::string_view wwl);

@@ -6,8 +6,6 @@
 #include <string_view>
 
 #include "core/geography/locator.h"
-#include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_speaker.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -16,9 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!core::IsValidWwl('N', ownWwl)) ownWwl = "JN58TD";
   const std::string_view wwl = text.size() > 8 ? text.substr(8) : text;
   const core::GeoPosition own = core::WwlToPosition(ownWwl);
-  platform::fake::FakeSpeaker speaker;
-  platform::fake::FakeClock clock;
-  const core::DistanceBearing r = core::DistanceAndBearing(own, ownWwl, wwl, 1000, speaker, clock);
+  const core::DistanceBearing r = core::DistanceAndBearing(own, ownWwl, wwl, 1000);
+  if (r.BeyondBell != (r.Km > 1000)) __builtin_trap();
   if (r.KmInteger < 1 || r.KmInteger > 20020 || r.BearingInteger < 0 || r.BearingInteger > 360) {
     __builtin_trap();
   }

@@ -4,9 +4,6 @@
 
 #include <cmath>
 
-#include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_speaker.h"
-
 namespace core {
 namespace {
 
@@ -73,11 +70,9 @@ TEST(ArcCos, EndsAndMiddle) {
 class FromJn58td : public ::testing::Test {
  protected:
   DistanceBearing Db(std::string_view wwl, int kmBell = 32767) {
-    return DistanceAndBearing(own, "JN58TD", wwl, kmBell, speaker, clock);
+    return DistanceAndBearing(own, "JN58TD", wwl, kmBell);
   }
   GeoPosition own = WwlToPosition("JN58TD");
-  platform::fake::FakeSpeaker speaker;
-  platform::fake::FakeClock clock;
 };
 
 TEST_F(FromJn58td, DistancesAndBearings) {
@@ -106,8 +101,8 @@ TEST_F(FromJn58td, DistancesAndBearings) {
     EXPECT_NEAR(r.Bearing, c.bearing, 0.005) << c.wwl;
     EXPECT_EQ(r.KmInteger, c.kmStored) << c.wwl;
     EXPECT_EQ(r.BearingInteger, c.bearingStored) << c.wwl;
+    EXPECT_FALSE(r.BeyondBell) << c.wwl;
   }
-  EXPECT_TRUE(speaker.events.empty());
 }
 
 TEST_F(FromJn58td, ExtendedLocatorAndOnlyEightCharacters) {
@@ -116,17 +111,21 @@ TEST_F(FromJn58td, ExtendedLocatorAndOnlyEightCharacters) {
   EXPECT_EQ(Db("IO91WM46ZZ"), a);
 }
 
-TEST_F(FromJn58td, AlarmSoundsOnlyBeyondKmBell) {
-  Db("IO91WM", 922);  // 921.19 km: the real distance counts, not the stored 922
-  EXPECT_TRUE(speaker.events.empty());
-  EXPECT_EQ(clock.slept, 0);
-  Db("IO91WM", 900);
-  EXPECT_EQ(speaker.events, (std::vector<int>{1000, 0, 1000, 0}));
-  EXPECT_EQ(clock.slept, 200);
-  speaker.events.clear();
-  Db("JN58TD", -1);  // own locator and invalid locators never sound
-  Db("XX00", -1);
-  EXPECT_TRUE(speaker.events.empty());
+TEST_F(FromJn58td, BeyondBellOnlyPastKmBell) {
+  // 921.19 km: the real distance counts, not the stored 922.
+  EXPECT_FALSE(Db("IO91WM", 922).BeyondBell);
+  EXPECT_TRUE(Db("IO91WM", 921).BeyondBell);
+  EXPECT_TRUE(Db("IO91WM", 900).BeyondBell);
+  EXPECT_TRUE(Db("JN68", 30).BeyondBell);  // a short locator at its closest subsquare, 30.92 km
+  EXPECT_FALSE(Db("JN68", 31).BeyondBell);
+  // The own locator, the own square and invalid locators are never beyond it.
+  for (const char* wwl : {"JN58TD", "JN58", "XX00", ""}) {
+    EXPECT_FALSE(Db(wwl, -1).BeyondBell) << wwl;
+  }
+  // Only the flag differs: the distance is the same whatever the alarm distance.
+  DistanceBearing far = Db("IO91WM", 900);
+  far.BeyondBell = false;
+  EXPECT_EQ(far, Db("IO91WM"));
 }
 
 TEST_F(FromJn58td, WwlDistanceIsThePlainDistance) {
@@ -161,10 +160,7 @@ TEST(ChooseWwlEdge, StrictComparisonsWithTiesToTheLaterChoice) {
 
 TEST(DistanceAndBearing, OwnPositionOfAnotherLocatorGivesNoBearingRatherThanGarbage) {
   // An own position left over from an old OwnWWL can coincide with the locator given.
-  platform::fake::FakeSpeaker speaker;
-  platform::fake::FakeClock clock;
-  const DistanceBearing r =
-      DistanceAndBearing(WwlToPosition("JN58TD"), "JO00AA", "JN58TD", 32767, speaker, clock);
+  const DistanceBearing r = DistanceAndBearing(WwlToPosition("JN58TD"), "JO00AA", "JN58TD", 32767);
   EXPECT_EQ(r.Km, 0);
   EXPECT_EQ(r.Bearing, 0);
   EXPECT_EQ(r.KmInteger, 1);

@@ -132,13 +132,15 @@ Span TimeSpan(Moment a, Moment b) {
   return Span{static_cast<int16_t>(days), b.seconds - a.seconds};
 }
 
-int UtcTimeOf(const platform::LocalTime& local, int utcOffsetMinutes) {
+int UtcTimeOf(const platform::LocalTime& local, UtcOffsetSetting utcOffset) {
+  const int utcOffsetMinutes = utcOffset.value_or(local.utcOffsetMinutes);
   int minutes = (local.hour * 60 + local.minute - utcOffsetMinutes) % 1440;
   if (minutes < 0) minutes += 1440;
   return minutes / 60 * 100 + minutes % 60;
 }
 
-int32_t UtcDateOf(const platform::LocalTime& local, int utcOffsetMinutes) {
+int32_t UtcDateOf(const platform::LocalTime& local, UtcOffsetSetting utcOffset) {
+  const int utcOffsetMinutes = utcOffset.value_or(local.utcOffsetMinutes);
   int year = local.year, month = local.month, day = local.day;
   const int minutes = local.hour * 60 + local.minute - utcOffsetMinutes;
   if (utcOffsetMinutes > 0 && minutes < 0) {
@@ -165,12 +167,12 @@ int32_t UtcDateOf(const platform::LocalTime& local, int utcOffsetMinutes) {
   return year * 10000 + month * 100 + day;
 }
 
-int CurrentUtcTime(platform::Clock& clock, int utcOffsetMinutes) {
-  return UtcTimeOf(clock.Now(), utcOffsetMinutes);
+int CurrentUtcTime(platform::Clock& clock, UtcOffsetSetting utcOffset) {
+  return UtcTimeOf(clock.Now(), utcOffset);
 }
 
-int32_t CurrentUtcDate(platform::Clock& clock, int utcOffsetMinutes) {
-  return UtcDateOf(clock.Now(), utcOffsetMinutes);
+int32_t CurrentUtcDate(platform::Clock& clock, UtcOffsetSetting utcOffset) {
+  return UtcDateOf(clock.Now(), utcOffset);
 }
 
 std::string DateTimeKey(int32_t date, int time) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,15 +67,20 @@ struct Span {
 /// The distance between two moments, in either order.
 Span TimeSpan(Moment a, Moment b);
 
-/// UTC time hhmm and date yyyymmdd of a local clock reading. utcOffsetMinutes
-/// is how far local time is ahead of UTC (negative west of Greenwich); the
-/// date rolls back or forward one day when the hour crosses midnight.
-int UtcTimeOf(const platform::LocalTime& local, int utcOffsetMinutes);
-int32_t UtcDateOf(const platform::LocalTime& local, int utcOffsetMinutes);
+/// How far local time is ahead of UTC, in minutes (negative west of
+/// Greenwich): a number the user fixed, or, when none is set, the system
+/// zone's offset that comes with each clock reading, so that the clock
+/// follows daylight saving time.
+using UtcOffsetSetting = std::optional<int>;
+
+/// UTC time hhmm and date yyyymmdd of a local clock reading; the date rolls
+/// back or forward one day when the hour crosses midnight.
+int UtcTimeOf(const platform::LocalTime& local, UtcOffsetSetting utcOffset);
+int32_t UtcDateOf(const platform::LocalTime& local, UtcOffsetSetting utcOffset);
 
 /// The same from one reading of the clock.
-int CurrentUtcTime(platform::Clock& clock, int utcOffsetMinutes);
-int32_t CurrentUtcDate(platform::Clock& clock, int utcOffsetMinutes);
+int CurrentUtcTime(platform::Clock& clock, UtcOffsetSetting utcOffset);
+int32_t CurrentUtcDate(platform::Clock& clock, UtcOffsetSetting utcOffset);
 
 /// The decimal date followed by the time as four digits: 199301010007.
 std::string DateTimeKey(int32_t date, int time);

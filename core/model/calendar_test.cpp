@@ -137,6 +137,12 @@ TEST(CalendarTest, UtcRollsTheDateAroundMidnight) {
     clock.now = c.local;
     EXPECT_EQ(CurrentUtcTime(clock, c.offsetHours * 60), c.time) << c.offsetHours;
     EXPECT_EQ(CurrentUtcDate(clock, c.offsetHours * 60), c.date) << c.offsetHours;
+    // With no offset fixed, the one the reading carries counts.
+    clock.now.utcOffsetMinutes = c.offsetHours * 60;
+    EXPECT_EQ(CurrentUtcTime(clock, std::nullopt), c.time) << c.offsetHours;
+    EXPECT_EQ(CurrentUtcDate(clock, std::nullopt), c.date) << c.offsetHours;
+    clock.now.utcOffsetMinutes = c.offsetHours * 60 + 60;  // a fixed offset wins
+    EXPECT_EQ(CurrentUtcTime(clock, c.offsetHours * 60), c.time) << c.offsetHours;
   }
 }
 

@@ -82,9 +82,8 @@ std::string FormatWideQsoLine(BandLog& log, int slot, const TestDefaults& defaul
   return FormatQsoLine(log, slot, defaults, true, marks);
 }
 
-std::string BuildLogHeader(std::string_view exchangeType, bool serialsUsed, bool locatorsUsed,
-                           bool wide, std::string_view widePrintStart,
-                           std::string_view widePrintEnd) {
+std::string BuildLogHeader(const LogHeaderOptions& options) {
+  const std::string_view exchangeType = options.exchangeType;
   std::string header = "Date.... UTC. Callsign...... RST-S-No RST-R-No ";
   std::string name(exchangeType.substr(0, 6));
   PadTo(name, 6);
@@ -93,20 +92,20 @@ std::string BuildLogHeader(std::string_view exchangeType, bool serialsUsed, bool
   const auto blank = [&header](size_t from, size_t to) {
     for (size_t c = from; c <= to; ++c) header[c - 1] = ' ';
   };
-  if (!serialsUsed) {
+  if (!options.serialsUsed) {
     blank(35, 37);
     blank(44, 46);
   }
   if (exchangeType.empty()) blank(71, 71);
-  if (!locatorsUsed) {
+  if (!options.locatorsUsed) {
     blank(55, 62);
     blank(72, 72);
   }
-  if (!wide) return header;
+  if (!options.wide) return header;
   header.insert(47, "Modes.. ");
-  header.insert(70, locatorsUsed ? "*" : " ");
+  header.insert(70, options.locatorsUsed ? "*" : " ");
   header.insert(84, "OP.... ");
-  return std::string(widePrintStart) + header + std::string(widePrintEnd);
+  return options.widePrintStart + header + options.widePrintEnd;
 }
 
 }  // namespace core

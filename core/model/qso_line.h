@@ -34,10 +34,17 @@ std::string FormatQsoLine(const BandLog& log, int slot, const TestDefaults& defa
 std::string FormatWideQsoLine(BandLog& log, int slot, const TestDefaults& defaults,
                               const QsoLineMarks& marks, screen::Screen& screen);
 
-/// The header line of a printed list. The wide form is wrapped in the
-/// printer's wide-print start and end texts.
-std::string BuildLogHeader(std::string_view exchangeType, bool serialsUsed, bool locatorsUsed,
-                           bool wide, std::string_view widePrintStart = {},
-                           std::string_view widePrintEnd = {});
+/// What the header of a printed list shows.
+struct LogHeaderOptions {
+  std::string exchangeType;  ///< the exchange column's title; none when empty
+  bool serialsUsed = false;
+  bool locatorsUsed = false;
+  bool wide = false;  ///< the wide form, wrapped in the two printer texts below
+  std::string widePrintStart;
+  std::string widePrintEnd;
+};
+
+/// The header line of a printed list.
+std::string BuildLogHeader(const LogHeaderOptions& options);
 
 }  // namespace core

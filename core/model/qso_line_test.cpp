@@ -169,20 +169,26 @@ TEST_F(QsoLineTest, FullLines) {
 }
 
 TEST(LogHeaderTest, NarrowForms) {
-  EXPECT_EQ(BuildLogHeader("DOK", true, true, false),
+  const LogHeaderOptions dok{.exchangeType = "DOK", .serialsUsed = true, .locatorsUsed = true};
+  EXPECT_EQ(BuildLogHeader(dok),
             "Date.... UTC. Callsign...... RST-S-No RST-R-No DOK    WWL..... Points OWDQ REM");
-  EXPECT_EQ(BuildLogHeader("DOK", true, true, false).size(), 78u);
-  EXPECT_EQ(BuildLogHeader("", false, false, false), "Date.... UTC. Callsign...... RST-S    RST-R" +
-                                                         std::string(20, ' ') + "Points   DQ REM");
-  EXPECT_EQ(BuildLogHeader("PREFIX", true, false, false),
+  EXPECT_EQ(BuildLogHeader(dok).size(), 78u);
+  EXPECT_EQ(BuildLogHeader({}), "Date.... UTC. Callsign...... RST-S    RST-R" +
+                                    std::string(20, ' ') + "Points   DQ REM");
+  EXPECT_EQ(BuildLogHeader({.exchangeType = "PREFIX", .serialsUsed = true}),
             "Date.... UTC. Callsign...... RST-S-No RST-R-No PREFIX          Points O DQ REM");
 }
 
 TEST(LogHeaderTest, WideForms) {
-  EXPECT_EQ(BuildLogHeader("DOK", true, true, true, "<", ">"),
+  EXPECT_EQ(BuildLogHeader({.exchangeType = "DOK",
+                            .serialsUsed = true,
+                            .locatorsUsed = true,
+                            .wide = true,
+                            .widePrintStart = "<",
+                            .widePrintEnd = ">"}),
             "<Date.... UTC. Callsign...... RST-S-No RST-R-No Modes.. DOK    WWL.....* Points "
             "OWDQ OP.... REM>");
-  const std::string header = BuildLogHeader("", true, false, true);
+  const std::string header = BuildLogHeader({.serialsUsed = true, .wide = true});
   EXPECT_EQ(header, "Date.... UTC. Callsign...... RST-S-No RST-R-No Modes.." +
                         std::string(18, ' ') + "Points   DQ OP.... REM");
   EXPECT_EQ(Cols(header, 73, 78), "Points");  // over the points of a wide line

@@ -14,6 +14,18 @@ namespace logger::interpret {
 namespace {
 
 constexpr uint16_t kWarningHelp = 9;
+constexpr int kAlarmHz = 1000;
+
+/// The distance alarm: 1000 Hz for 50 ms, a 50 ms pause, 1000 Hz for 100 ms.
+void SoundDistanceAlarm(screen::Screen& scr) {
+  scr.speaker.Tone(kAlarmHz);
+  scr.clock.SleepMs(50);
+  scr.speaker.Off();
+  scr.clock.SleepMs(50);
+  scr.speaker.Tone(kAlarmHz);
+  scr.clock.SleepMs(100);
+  scr.speaker.Off();
+}
 
 bool IsAutoCompletion(const BandSession& s) { return s.bandSettings.PreWWL == "AUTO"; }
 
@@ -95,9 +107,9 @@ bool LocatorWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
   e.DbWwl2.clear();
   e.NewSquareMark = static_cast<uint16_t>(CheckNewSquare(s, q.Wwl.view()));
   if (q.Status() == 'V' && q.Wwl.size() > 3) {
-    const core::DistanceBearing d =
-        core::DistanceAndBearing(s.log.OwnPosition, s.defaults.OwnWWL.view(), q.Wwl.view(),
-                                 s.bandSettings.kmBell, s.run.screen);
+    const core::DistanceBearing d = core::DistanceAndBearing(
+        s.log.OwnPosition, s.defaults.OwnWWL.view(), q.Wwl.view(), s.bandSettings.kmBell);
+    if (d.BeyondBell) SoundDistanceAlarm(s.run.screen);
     q.Km = d.KmInteger;
     q.Bearing = d.BearingInteger;
     e.KmReal = d.Km;

@@ -231,6 +231,19 @@ TEST_F(LocatorWords, FullLocatorGivesDistanceAndSquareMark) {
   EXPECT_EQ(Row(20).substr(66, 6), text::PadNumber(Current().Km, ' ', 6, true));
 }
 
+TEST_F(LocatorWords, DistanceBeyondTheBellSoundsTwoTones) {
+  s.bandSettings.kmBell = 900;  // IO91WM lies about 940 km from JO65HP
+  Type("IO91WM");
+  EXPECT_EQ(speaker.events, (std::vector<int>{1000, 0, 1000, 0}));
+  EXPECT_EQ(clock.slept, 200);
+  speaker.events.clear();
+  s.bandSettings.kmBell = 32767;
+  Type("IO91WL");
+  Type("JO65HP");  // the own locator never sounds
+  EXPECT_TRUE(speaker.events.empty());
+  EXPECT_EQ(clock.slept, 200);
+}
+
 TEST_F(LocatorWords, FieldLettersComeFromPreWwlOrTheOwnLocator) {
   Type("55WM");  // PreWWL AUTO without a set-up component: the own field
   EXPECT_EQ(Current().Wwl, "JO55WM");

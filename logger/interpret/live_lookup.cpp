@@ -137,8 +137,8 @@ bool LookUpCallDatabase(BandSession& s, std::string_view callsign) {
   if (e.DbWwl1.empty()) return false;
 
   CheckNewSquare(s, e.DbWwl1);
-  const core::DistanceBearing db = core::DistanceAndBearing(
-      s.log.OwnPosition, s.defaults.OwnWWL.view(), e.DbWwl1, kNoAlarm, scr);
+  const core::DistanceBearing db =
+      core::DistanceAndBearing(s.log.OwnPosition, s.defaults.OwnWWL.view(), e.DbWwl1, kNoAlarm);
   screen::WriteAt(scr, 67, kCurrentRow, text::PadNumber(db.KmInteger, ' ', 6, true));
   screen::WriteAt(scr, 74, kCurrentRow, text::PadNumber(db.BearingInteger, ' ', 3, true));
   return true;

@@ -100,6 +100,7 @@ TEST_F(LiveLookupTest, CallDatabaseViewSearchesTheDatabase) {
 
 TEST_F(LiveLookupTest, LookUpCallDatabaseSuggestsLocators) {
   OpenDatabase({{"OZ1ABC", "JO55WM", "JO65AB", 0, ' '}, {"PA3XYZ", " ", "", 0, ' '}});
+  s.bandSettings.kmBell = 10;  // the suggestion lies farther, and still nothing sounds
   EXPECT_TRUE(LookUpCallDatabase(s, "OZ1ABC"));
   EXPECT_EQ(s.entry.DbWwl1, "JO55WM");
   EXPECT_EQ(s.entry.DbWwl2, "JO65AB");
@@ -107,7 +108,7 @@ TEST_F(LiveLookupTest, LookUpCallDatabaseSuggestsLocators) {
   EXPECT_EQ(Row(21).substr(57, 6), "JO65AB");
   EXPECT_EQ(Cell(58, 20).attr & 0x0F, scr.colours.HighlightText);
   const core::DistanceBearing d =
-      core::DistanceAndBearing(s.log.OwnPosition, "JO65HP", "JO55WM", 32767, speaker, clock);
+      core::DistanceAndBearing(s.log.OwnPosition, "JO65HP", "JO55WM", 32767);
   EXPECT_EQ(Row(20).substr(66, 6), text::PadNumber(d.KmInteger, ' ', 6, true));
   EXPECT_EQ(Row(20).substr(73, 3), text::PadNumber(d.BearingInteger, ' ', 3, true));
   EXPECT_EQ(Cell(61, 19).ch, '!');

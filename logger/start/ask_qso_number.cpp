@@ -19,7 +19,7 @@ int AskQsoNumber(screen::Screen& s, const core::BandLog& log, std::string_view c
   std::string text;
   platform::KeyPair key;
   do {
-    key = screen::TextField(s, 21, 2, 4, "0123456789", false, help, false, text);
+    key = screen::TextField(s, 21, 2, text, {.width = 4, .allowed = "0123456789", .help = help});
   } while (key.ch != 13 && key.ch != 27);
   const int answer = key.ch == 13 ? text::TextToNumber(text, 1, last, 0) : 0;
   screen::RestoreScreen(s, copy);

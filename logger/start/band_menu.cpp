@@ -36,8 +36,12 @@ void BandMenu(screen::Screen& s, std::string_view bands, char& band, bool& dialo
     header = "Select band";
     footer = "ESC to " + s.texts.EscMenuWord;
   }
-  const char answer = screen::NumberedMenu(s, false, true, false, "Band menu", items, header,
-                                           footer, kBandMenuHelp);
+  const char answer = screen::NumberedMenu(s, items,
+                                           {.title = "Band menu",
+                                            .header = header,
+                                            .footer = footer,
+                                            .help = kBandMenuHelp,
+                                            .clearWorkArea = true});
   if (answer == 27) {
     dialogCancelled = true;
     return;

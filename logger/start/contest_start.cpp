@@ -42,9 +42,10 @@ std::unique_ptr<BandSession> StartFromScratch(RunContext& run, SetupComponent& s
   if (run.DialogCancelled) return nullptr;
 
   std::unique_ptr<BandSession> session = NewBandSession(run, band);
-  // Where the test defaults would be edited now (EditTestDefaultsAtStart, or
-  // no own call), the start goes on with them as loaded: there is no editor
-  // of the test defaults yet.
+  // Where the test defaults would be edited now (EditTestDefaultsAtStart, no
+  // own call, or an own callsign or locator that the load named as not valid:
+  // its refused list gives the key of the field to open on), the start goes on
+  // with them as loaded: there is no editor of the test defaults yet.
   BandAttachment attached(setup, *session);
 
   setup.BeforeEntry();

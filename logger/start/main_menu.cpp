@@ -15,8 +15,14 @@ void MainMenuLoop(RunContext& run, SetupComponent& setup) {
     items[3] = "Multiband contest";
     items[4] = "Post contest data work";
     items[5] = "Change set-up";
-    char answer = screen::NumberedMenu(run.screen, true, true, true, "Main menu", items,
-                                       "Please select number", "F10 to quit", 11);
+    char answer = screen::NumberedMenu(run.screen, items,
+                                       {.title = "Main menu",
+                                        .header = "Please select number",
+                                        .footer = "F10 to quit",
+                                        .help = 11,
+                                        .doubleSpaced = true,
+                                        .clearWorkArea = true,
+                                        .f10Quits = true});
     switch (answer) {
       // The contest's session is dropped as the menu comes back.
       case '1':
@@ -50,9 +56,13 @@ void PostContestMenu(RunContext& run, SetupComponent& setup) {
     items[4] = "QSL card services";
     items[5] = "Calls and WWLs";
     items[6] = "File manipulations";
-    char answer =
-        screen::NumberedMenu(run.screen, true, true, false, "Post contest menu", items,
-                             "Please select number", "ESC to " + run.screen.texts.EscMenuWord, 16);
+    char answer = screen::NumberedMenu(run.screen, items,
+                                       {.title = "Post contest menu",
+                                        .header = "Please select number",
+                                        .footer = "ESC to " + run.screen.texts.EscMenuWord,
+                                        .help = 16,
+                                        .doubleSpaced = true,
+                                        .clearWorkArea = true});
     switch (answer) {
       case '1':
         setup.LogAndPrint();

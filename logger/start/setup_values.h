@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace logger {
@@ -59,7 +60,9 @@ struct SetupValues {
   double Method9Factor = 1;
   double Method10Factor = 1;
   double Method11Factor = 1;
-  int UtcOffsetMinutes = 0;  ///< local time minus UTC
+  /// Local time minus UTC as the user fixed it; empty ("auto" in the file):
+  /// the system zone's offset at each moment.
+  std::optional<int> UtcOffsetMinutes;
 };
 
 }  // namespace logger

@@ -7,11 +7,11 @@
 
 namespace logger {
 
-bool UpdateClock(screen::Screen& s, int utcOffsetMinutes, ClockDisplay& clock) {
+bool UpdateClock(screen::Screen& s, core::UtcOffsetSetting utcOffset, ClockDisplay& clock) {
   // One reading serves both the minute test and the time shown.
   const platform::LocalTime now = s.clock.Now();
   if (now.minute == clock.RememberedMinute) return false;
-  const std::string text = core::FormatTime(core::UtcTimeOf(now, utcOffsetMinutes), true);
+  const std::string text = core::FormatTime(core::UtcTimeOf(now, utcOffset), true);
   // Characters only: the cells keep the colours of the border they sit in.
   for (size_t i = 0; i < text.size(); ++i)
     s.At(76 + static_cast<int>(i), 2).ch = static_cast<uint8_t>(text[i]);
@@ -19,8 +19,8 @@ bool UpdateClock(screen::Screen& s, int utcOffsetMinutes, ClockDisplay& clock) {
   return true;
 }
 
-bool ShowClock(screen::Screen& s, int utcOffsetMinutes, ClockDisplay& clock) {
-  if (!UpdateClock(s, utcOffsetMinutes, clock)) return false;
+bool ShowClock(screen::Screen& s, core::UtcOffsetSetting utcOffset, ClockDisplay& clock) {
+  if (!UpdateClock(s, utcOffset, clock)) return false;
   s.Refresh();
   return true;
 }

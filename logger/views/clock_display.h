@@ -1,4 +1,5 @@
 #pragma once
+#include "core/model/calendar.h"
 #include "screen/screen.h"
 
 namespace logger {
@@ -13,11 +14,10 @@ struct ClockDisplay {
 
 /// When the minute of the local clock has changed since the last call, writes
 /// the UTC time as "HH.MM" straight into row 2, columns 76..80, keeping those
-/// cells' colours and the cursor, and shows the page. utcOffsetMinutes is
-/// local time minus UTC. Gives true when it wrote.
-bool ShowClock(screen::Screen& s, int utcOffsetMinutes, ClockDisplay& clock);
+/// cells' colours and the cursor, and shows the page. Gives true when it wrote.
+bool ShowClock(screen::Screen& s, core::UtcOffsetSetting utcOffset, ClockDisplay& clock);
 
 /// The same without showing the page (for drawing that is shown later).
-bool UpdateClock(screen::Screen& s, int utcOffsetMinutes, ClockDisplay& clock);
+bool UpdateClock(screen::Screen& s, core::UtcOffsetSetting utcOffset, ClockDisplay& clock);
 
 }  // namespace logger

@@ -28,6 +28,35 @@ TEST_F(ClockDisplayTest, ShowsUtcFromTheLocalClockAndTheOffset) {
   }
 }
 
+TEST_F(ClockDisplayTest, WithoutAFixedOffsetTheZonesOffsetOfEachReadingCounts) {
+  // 20:06 UTC in summer time is 22:06 local; at the change back to winter
+  // time the local clock falls from 02:59 to 02:00.
+  const struct {
+    int hour, minute, zoneOffset;
+    const char* want;
+  } cases[] = {
+      {22, 6, 120, "20.06"},
+      {2, 59, 120, "00.59"},
+      {2, 0, 60, "01.00"},
+      {21, 6, 60, "20.06"},
+  };
+  for (const auto& c : cases) {
+    clock.now.hour = c.hour;
+    clock.now.minute = c.minute;
+    clock.now.utcOffsetMinutes = c.zoneOffset;
+    display.RememberedMinute = kClockForced;
+    EXPECT_TRUE(ShowClock(s, std::nullopt, display));
+    EXPECT_EQ(Cells(76, 80, 2), c.want) << c.hour << ":" << c.minute;
+  }
+  // A typed offset wins over the zone's.
+  clock.now.hour = 22;
+  clock.now.minute = 6;
+  clock.now.utcOffsetMinutes = 120;
+  display.RememberedMinute = kClockForced;
+  EXPECT_TRUE(ShowClock(s, 60, display));
+  EXPECT_EQ(Cells(76, 80, 2), "21.06");
+}
+
 TEST_F(ClockDisplayTest, WritesOnlyWhenTheMinuteChangesAndKeepsColoursAndCursor) {
   for (int x = 76; x <= 80; ++x) s.At(x, 2) = {'=', static_cast<uint8_t>(0x10 + x % 8)};
   s.GotoXY(10, 12);

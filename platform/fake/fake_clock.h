@@ -7,7 +7,6 @@ namespace platform::fake {
 class FakeClock : public Clock {
  public:
   LocalTime Now() override { return now; }
-  int UtcOffsetMinutes() override { return utcOffsetMinutes; }
   int64_t Milliseconds() override { return ms; }
   void SleepMs(int wait) override {
     ms += wait;
@@ -15,7 +14,6 @@ class FakeClock : public Clock {
   }
 
   LocalTime now;
-  int utcOffsetMinutes = 0;
   int64_t ms = 0;
   int64_t slept = 0;  ///< total time the code under test waited
 };

@@ -10,9 +10,7 @@
 
 #include "core/model/band_table.h"
 #include "core/files/data_file.h"
-#include "platform/fake/fake_clock.h"
 #include "tools/upgrade/old_data_file.h"
-#include "tools/upgrade/quiet_devices.h"
 #include "tools/upgrade/rescore.h"
 
 namespace {
@@ -60,13 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(q.Mode() == 0 && q.OperatorIndex() == 0);
   }
 
-  upgrade::SilentSpeaker speaker;
-  platform::fake::FakeClock clock;
   const core::ScoringFactors factors;
-  const upgrade::RescoreContext context{*dxcc, factors, speaker, clock};
+  const upgrade::RescoreContext context{*dxcc, factors};
   upgrade::RescoreQsos(*log, defaults, context, /*oldFormat=*/true);
   upgrade::RecheckConvertedLog(*log, defaults, *dxcc);
-  Check(clock.slept == 0);
 
   const std::string written = core::DataFileText(*log, defaults, log->QsoCount);
   auto again = std::make_unique<core::BandLog>();

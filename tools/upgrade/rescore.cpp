@@ -15,8 +15,8 @@ void RescoreQsos(core::BandLog& log, const core::TestDefaults& defaults,
                  const RescoreContext& context, bool oldFormat) {
   for (int slot = 1; slot <= log.QsoCount; ++slot) {
     core::QsoRecord& qso = log.Qso(slot);
-    const core::DistanceBearing way = core::DistanceAndBearing(
-        log.OwnPosition, defaults.OwnWWL, qso.Wwl, kSilentKmBell, context.speaker, context.clock);
+    const core::DistanceBearing way =
+        core::DistanceAndBearing(log.OwnPosition, defaults.OwnWWL, qso.Wwl, kSilentKmBell);
     qso.Km = way.KmInteger;
     qso.Bearing = way.BearingInteger;
     if (core::IsComplete(log, defaults, slot)) {

@@ -3,21 +3,17 @@
 #include "core/geography/dxcc_database.h"
 #include "core/model/scoring.h"
 #include "core/model/test_defaults.h"
-#include "platform/clock.h"
-#include "platform/speaker.h"
 
 namespace upgrade {
 
-/// The distance alarm threshold of the whole run: recomputing the distances of
-/// a log must never sound the alarm.
+/// The alarm distance given to the distance computation: recomputing a log
+/// never sounds the alarm, so it is the largest there is.
 inline constexpr int kSilentKmBell = 32767;
 
 /// What the recomputation of a log needs besides the log itself.
 struct RescoreContext {
   const core::DxccDatabase& dxcc;
   const core::ScoringFactors& factors;
-  platform::Speaker& speaker;
-  platform::Clock& clock;
 };
 
 /// The status a converted QSO gets: "E" for the callsign "ERROR"; "V" for a

@@ -7,8 +7,6 @@
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
 #include "core/model/rst.h"
-#include "platform/fake/fake_clock.h"
-#include "platform/fake/fake_speaker.h"
 
 namespace upgrade {
 namespace {
@@ -80,7 +78,7 @@ class RescoreTest : public ::testing::Test {
   }
 
   void Rescore(bool oldFormat) {
-    const RescoreContext context{*dxcc, factors, speaker, clock};
+    const RescoreContext context{*dxcc, factors};
     RescoreQsos(*log, defaults, context, oldFormat);
   }
 
@@ -88,8 +86,6 @@ class RescoreTest : public ::testing::Test {
   std::unique_ptr<core::BandLog> log = std::make_unique<core::BandLog>();
   core::TestDefaults defaults;
   core::ScoringFactors factors;
-  platform::fake::FakeSpeaker speaker;
-  platform::fake::FakeClock clock;
 };
 core::DxccDatabase* RescoreTest::dxcc = nullptr;
 
@@ -124,9 +120,6 @@ TEST_F(RescoreTest, OldLogGetsDistancesPointsModesAndStatuses) {
     EXPECT_FALSE(q.WwlConverted());
     EXPECT_EQ(q.OperatorIndex(), 0);
   }
-  // Nothing sounds, however far a station is.
-  EXPECT_TRUE(speaker.events.empty());
-  EXPECT_EQ(clock.slept, 0);
 }
 
 TEST_F(RescoreTest, CurrentLogKeepsModeOperatorAndMarks) {

@@ -98,7 +98,7 @@ int RunUpgrade(UpgradeSystem& system) {
   bool dialogCancelled = false;
   core::ContestFiles files{page, system.disk, home, *log, defaults, *dxcc, dialogCancelled};
   const core::ScoringFactors factors;
-  const RescoreContext context{*dxcc, factors, system.speaker, system.clock};
+  const RescoreContext context{*dxcc, factors};
 
   // 4. Every contest of bands A to N.
   for (const char band : kUpgradeBands) {
