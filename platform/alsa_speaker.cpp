@@ -3,9 +3,9 @@
 #include <alsa/asoundlib.h>
 
 #include <chrono>
-#include <cmath>
-#include <numbers>
 #include <vector>
+
+#include "platform/tone_generator.h"
 
 namespace platform {
 namespace {
@@ -74,26 +74,20 @@ void AlsaSpeaker::Off() {
 }
 
 void AlsaSpeaker::Run() {
-  using Clock = std::chrono::steady_clock;
+  ToneGenerator tone(kRate, kRampFrames, kVolume);
   std::vector<int16_t> period(kPeriodFrames);
-  double phase = 0;
-  double level = 0;  // the ramp: 0 silent .. 1 full
-  int frequency = 0;
+  DeviceStream stream;
   int idle = 0;  // frames of silence written since the tone ended
-  bool running = false;
-  bool broken = false;
-  Clock::time_point start;
-  int64_t streamFrames = 0;
   for (;;) {
     int hz;
     {
       std::unique_lock<std::mutex> lock(mutex_);
       // Nothing to play: wait, and let the device rest once the silence got long.
-      if (hz_ == 0 && level == 0 && (!running || idle >= kIdleFrames || quit_)) {
-        if (running) {
+      if (hz_ == 0 && tone.Silent() && (!stream.running || idle >= kIdleFrames || quit_)) {
+        if (stream.running) {
           lock.unlock();
           snd_pcm_drain(pcm_);
-          running = false;
+          stream.running = false;
           lock.lock();
         }
         wake_.wait(lock, [this] { return quit_ || hz_ != 0; });
@@ -101,50 +95,50 @@ void AlsaSpeaker::Run() {
       }
       hz = hz_;
     }
-    if (broken) {
+    if (stream.broken) {
       // The device failed: keep quiet rather than trouble the caller.
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait(lock, [this] { return quit_; });
       return;
     }
-    if (!running) {
-      if (snd_pcm_prepare(pcm_) < 0) {
-        broken = true;
-        continue;
-      }
-      running = true;
-      start = Clock::now();
-      streamFrames = 0;
-      phase = 0;
+    if (!stream.running) {
+      if (!StartStream(stream)) continue;
+      tone.Restart();
     }
-    if (hz != 0) frequency = hz;
-    const double target = hz != 0 ? 1.0 : 0.0;
-    const double step = 2 * std::numbers::pi * frequency / kRate;
-    for (auto& sample : period) {
-      if (level < target) level = std::min(target, level + 1.0 / kRampFrames);
-      if (level > target) level = std::max(target, level - 1.0 / kRampFrames);
-      sample = static_cast<int16_t>(std::lround(32767 * kVolume * level * std::sin(phase)));
-      phase += step;
-      if (phase > 2 * std::numbers::pi) phase -= 2 * std::numbers::pi;
-    }
-    idle = (hz == 0 && level == 0) ? idle + kPeriodFrames : 0;
-    if (level == 0) phase = 0;
+    tone.Fill(hz, period);
+    idle = (hz == 0 && tone.Silent()) ? idle + kPeriodFrames : 0;
+    WritePeriod(stream, period);
+  }
+}
 
-    snd_pcm_sframes_t n = snd_pcm_writei(pcm_, period.data(), period.size());
-    if (n < 0) n = snd_pcm_recover(pcm_, static_cast<int>(n), 1);
-    if (n < 0) {
-      broken = true;
-      continue;
-    }
-    framesWritten_ += kPeriodFrames;
-    streamFrames += kPeriodFrames;
-    // Devices that take data at any speed (null, file) are held to real time
-    // here, so the tone lasts as long as it was asked to.
-    auto ahead = std::chrono::microseconds(streamFrames * 1'000'000 / kRate) -
-                 std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
-    if (ahead > std::chrono::microseconds(kLatencyUs)) {
-      std::this_thread::sleep_for(ahead - std::chrono::microseconds(kLatencyUs));
-    }
+bool AlsaSpeaker::StartStream(DeviceStream& stream) {
+  if (snd_pcm_prepare(pcm_) < 0) {
+    stream.broken = true;
+    return false;
+  }
+  stream.running = true;
+  stream.start = std::chrono::steady_clock::now();
+  stream.frames = 0;
+  return true;
+}
+
+void AlsaSpeaker::WritePeriod(DeviceStream& stream, const std::vector<int16_t>& period) {
+  snd_pcm_sframes_t n = snd_pcm_writei(pcm_, period.data(), period.size());
+  if (n < 0) n = snd_pcm_recover(pcm_, static_cast<int>(n), 1);
+  if (n < 0) {
+    stream.broken = true;
+    return;
+  }
+  const auto frames = static_cast<int64_t>(period.size());
+  framesWritten_ += frames;
+  stream.frames += frames;
+  // Devices that take data at any speed (null, file) are held to real time
+  // here, so the tone lasts as long as it was asked to.
+  auto ahead = std::chrono::microseconds(stream.frames * 1'000'000 / kRate) -
+               std::chrono::duration_cast<std::chrono::microseconds>(
+                   std::chrono::steady_clock::now() - stream.start);
+  if (ahead > std::chrono::microseconds(kLatencyUs)) {
+    std::this_thread::sleep_for(ahead - std::chrono::microseconds(kLatencyUs));
   }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/speaker.h"
 
@@ -36,8 +38,23 @@ class AlsaSpeaker : public Speaker {
   static constexpr double kVolume = 0.3;
 
  private:
+  // The device side of the playing thread: whether the stream runs, and how
+  // far it is ahead of real time.
+  struct DeviceStream {
+    bool running = false;
+    bool broken = false;
+    std::chrono::steady_clock::time_point start;
+    int64_t frames = 0;
+  };
+
   explicit AlsaSpeaker(_snd_pcm* pcm);
+  /// The playing thread: waits for a tone, fills periods of samples and
+  /// hands them to the device, and lets the device rest in long silences.
   void Run();
+  /// Prepares the device for a new stream; false (and broken) when it fails.
+  bool StartStream(DeviceStream& stream);
+  /// Writes one period, then sleeps as far as the device ran ahead of real time.
+  void WritePeriod(DeviceStream& stream, const std::vector<int16_t>& period);
 
   _snd_pcm* pcm_;
   std::mutex mutex_;

@@ -39,6 +39,7 @@ void Console::Open() {
   keyboard_ = TtyKeyboard::Open(*session_, clock_, {type != nullptr ? type : ""}, error);
   if (!keyboard_) NoTerminal(error);
   keyboard_->SetWaitHandler([this] { terminal_->CheckSize(); });
+  keyboard_->SetDropKeysWhile([this] { return terminal_->TooSmall(); });
   speaker_ = OpenSystemSpeaker(session_->OutputFd());
 }
 
@@ -47,12 +48,21 @@ void Console::Show(const PageCells& page, int cursorX, int cursorY, bool cursorV
   terminal_->Show(page, cursorX, cursorY, cursorVisible);
 }
 
+void Console::Redraw() {
+  if (opened_) terminal_->Redraw();
+}
+
 void Console::Suspend() {
   if (opened_) terminal_->Suspend();
 }
 
 void Console::Resume() {
   if (opened_) terminal_->Resume();
+}
+
+bool Console::WaitForKey(const WaitOptions& options) {
+  Open();
+  return keyboard_->WaitForKey(options);
 }
 
 bool Console::KeyAvailable() {

@@ -25,9 +25,11 @@ class Console : public Terminal, public Keyboard, public Speaker {
   Console& operator=(const Console&) = delete;
 
   void Show(const PageCells& page, int cursorX, int cursorY, bool cursorVisible) override;
+  void Redraw() override;
   void Suspend() override;
   void Resume() override;
 
+  bool WaitForKey(const WaitOptions& options) override;
   bool KeyAvailable() override;
   KeyPair ReadKey() override;
   uint8_t LastKeyModifiers() override;

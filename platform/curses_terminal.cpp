@@ -147,10 +147,15 @@ void CursesTerminal::CheckSize() {
   int rows = 0, cols = 0;
   ReadSize(rows, cols);
   if (rows == rows_ && cols == cols_ && rows == LINES && cols == COLS) return;
-  rows_ = rows;
-  cols_ = cols;
-  resizeterm(rows, cols);
   // Whatever the terminal kept across the change is unknown: draw everything.
+  Redraw();
+}
+
+void CursesTerminal::Redraw() {
+  if (suspended_) return;
+  set_term(curses_->screen);
+  ReadSize(rows_, cols_);
+  if (rows_ != LINES || cols_ != COLS) resizeterm(rows_, cols_);
   shownValid_ = false;
   cursorState_ = -1;
   clearok(curscr, TRUE);

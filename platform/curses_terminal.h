@@ -31,8 +31,11 @@ class CursesTerminal : public Terminal {
   /// Takes it again, with the keyboard's raw mode, and draws the page whole.
   void Resume() override;
 
+  void Redraw() override;
   /// Redraws when the window changed size; the keyboard calls it while it waits.
   void CheckSize();
+  /// True while the window is too small and asks to be enlarged.
+  bool TooSmall() const { return tooSmall_; }
   ColourDepth Depth() const { return depth_; }
 
   static constexpr const char* kTooSmallText =

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/csi_params.h"
 #include "platform/keyboard.h"
 
 namespace platform {
@@ -69,6 +71,14 @@ class KeyDecoder {
   void DispatchCsi(uint8_t final);
   void DispatchSs3(uint8_t final);
   void DispatchKitty(std::string_view params);
+  /// Follows the held modifiers of a kitty terminal; true when the event was
+  /// a modifier key itself, which gives no key.
+  bool TrackKittyModifiers(char32_t code, uint8_t modifiers, bool released);
+  /// The key of a kitty key press: a named or keypad key, else its text.
+  void EmitKittyKey(const std::vector<CsiField>& fields, char32_t code, uint8_t modifiers,
+                    int bits);
+  void EmitKittyText(const std::vector<CsiField>& fields, char32_t code, uint8_t modifiers,
+                     int bits);
   void Emit(std::optional<KeyPair> key, uint8_t modifiers);
   void EmitChar(char32_t ch, uint8_t modifiers);
   uint8_t TakeAlt();

@@ -76,42 +76,51 @@ void KeyDecoder::DispatchKitty(std::string_view params) {
   const int modifierParameter = CsiNumber(fields, 1, 0, 1);
   const int bits = modifierParameter > 0 ? modifierParameter - 1 : 0;
   const uint8_t m = ModifiersOfParameter(modifierParameter);
-  const int event = CsiNumber(fields, 1, 1, 1);
+  const bool released = CsiNumber(fields, 1, 1, 1) == 3;
   const char32_t c = static_cast<char32_t>(code);
 
+  if (TrackKittyModifiers(c, m, released)) return;
+  if (released) return;
+  EmitKittyKey(fields, c, m, bits);
+}
+
+bool KeyDecoder::TrackKittyModifiers(char32_t code, uint8_t modifiers, bool released) {
   // A modifier key itself: press (or repeat) holds it, release lets it go.
-  uint8_t side = c == kKittyLeftShift    ? 0x01
-                 : c == kKittyRightShift ? 0x02
-                 : c == kKittyLeftCtrl   ? 0x04
-                 : c == kKittyRightCtrl  ? 0x08
-                 : c == kKittyLeftAlt    ? 0x10
-                 : c == kKittyRightAlt   ? 0x20
-                                         : 0;
+  uint8_t side = code == kKittyLeftShift    ? 0x01
+                 : code == kKittyRightShift ? 0x02
+                 : code == kKittyLeftCtrl   ? 0x04
+                 : code == kKittyRightCtrl  ? 0x08
+                 : code == kKittyLeftAlt    ? 0x10
+                 : code == kKittyRightAlt   ? 0x20
+                                            : 0;
   if (side != 0) {
-    if (event == 3) {
+    if (released) {
       kittySides_ &= static_cast<uint8_t>(~side);
     } else {
       kittySides_ |= side;
     }
-    return;
+    return true;
   }
-  if (c >= 57441 && c <= 57454) return;  // Super, Hyper, Meta, level shifts
+  if (code >= 57441 && code <= 57454) return true;  // Super, Hyper, Meta, level shifts
   // Any other key tells the full held set: take it, in case a release was missed.
   static constexpr struct {
     uint8_t bit;
     uint8_t sides;
   } kHeld[] = {{kShiftHeld, 0x03}, {kCtrlHeld, 0x0C}, {kAltHeld, 0x30}};
   for (const auto& h : kHeld) {
-    if (!(m & h.bit)) {
+    if (!(modifiers & h.bit)) {
       kittySides_ &= static_cast<uint8_t>(~h.sides);
     } else if (!(kittySides_ & h.sides)) {
       kittySides_ |= h.sides & 0x15;
     }
   }
-  if (event == 3) return;  // released
+  return false;
+}
 
+void KeyDecoder::EmitKittyKey(const std::vector<CsiField>& fields, char32_t c, uint8_t m,
+                              int bits) {
   std::optional<TerminalKey> key;
-  switch (code) {
+  switch (c) {
     case 9:
       key = NamedKey(KeyName::kTab);
       break;
@@ -143,6 +152,11 @@ void KeyDecoder::DispatchKitty(std::string_view params) {
     Emit(PcKeyPair(*key, m), m);
     return;
   }
+  EmitKittyText(fields, c, m, bits);
+}
+
+void KeyDecoder::EmitKittyText(const std::vector<CsiField>& fields, char32_t c, uint8_t m,
+                               int bits) {
   if (m & (kCtrlHeld | kAltHeld)) {
     // With Ctrl or Alt the key counts, not its text: the base layout key
     // where the terminal sends it, so Alt+Q works on any layout.

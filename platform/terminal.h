@@ -23,6 +23,8 @@ class Terminal {
   virtual ~Terminal() = default;
   /// Shows the page; cursorX/cursorY are 1-based absolute screen positions.
   virtual void Show(const PageCells& page, int cursorX, int cursorY, bool cursorVisible) = 0;
+  /// Sends the whole page again, whatever the terminal holds now (Ctrl+L).
+  virtual void Redraw() = 0;
   /// Gives the terminal back to the user (for a shell) and takes it again.
   virtual void Suspend() = 0;
   virtual void Resume() = 0;

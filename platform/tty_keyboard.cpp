@@ -6,7 +6,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -61,6 +63,7 @@ std::unique_ptr<TtyKeyboard> TtyKeyboard::Open(TtySession& session, Clock& clock
   keyboard->AskTerminal(settings.queryTimeoutMs);
   if (ConsoleModifierSource::Works(session.InputFd())) {
     keyboard->console_ = true;
+    keyboard->polledSources_ = true;
     keyboard->sources_.push_back(std::make_unique<ConsoleModifierSource>(session.InputFd()));
   }
   return keyboard;
@@ -73,6 +76,7 @@ TtyKeyboard::~TtyKeyboard() { session_.LeaveRaw(); }
 
 void TtyKeyboard::AddModifierSource(std::unique_ptr<ModifierSource> source) {
   sources_.push_back(std::move(source));
+  polledSources_ = true;
 }
 
 // Asks for the kitty protocol's flags, then for the device attributes, which
@@ -109,6 +113,15 @@ bool TtyKeyboard::Pump(int timeoutMs) {
   }
 }
 
+void TtyKeyboard::Sleep(int timeoutMs) {
+  pollfd p[2] = {{session_.InputFd(), POLLIN, 0}, {resize_.Fd(), POLLIN, 0}};
+  const nfds_t count = resize_.Fd() >= 0 ? 2 : 1;
+  // Interrupted by a signal: its handler has done its part (the resize one
+  // wrote to its pipe), and the caller looks again.
+  if (::poll(p, count, timeoutMs) <= 0) return;
+  if (count == 2 && (p[1].revents & POLLIN) != 0 && resize_.Take() && waitHandler_) waitHandler_();
+}
+
 bool TtyKeyboard::KeyAvailable() {
   if (hungUp_) return true;
   if (!Pump(0) && !decoder_.HasKey()) {
@@ -121,16 +134,38 @@ bool TtyKeyboard::KeyAvailable() {
     return true;
   }
   decoder_.Tick(clock_.Milliseconds());
+  if (dropKeys_ && decoder_.HasKey() && dropKeys_()) {
+    while (decoder_.HasKey()) decoder_.Next();
+  }
   return decoder_.HasKey();
 }
 
-KeyPair TtyKeyboard::ReadKey() {
-  while (!KeyAvailable()) {
-    const int64_t resolve = decoder_.MsUntilResolve(clock_.Milliseconds());
-    Pump(resolve >= 0 ? static_cast<int>(resolve) + 1 : kWaitTickMs);
-    // Woken without a key: by the clock, or by a signal such as a window size change.
-    if (!decoder_.HasKey() && resolve < 0 && waitHandler_) waitHandler_();
+bool TtyKeyboard::WaitForKey(const WaitOptions& options) {
+  for (;;) {
+    if (KeyAvailable()) return true;
+    if (options.modifiersSeen && HeldModifiers().value_or(0) != *options.modifiersSeen)
+      return false;
+    // Asking took in what the terminal sent meanwhile: a key there must not wait out the sleep.
+    if (decoder_.HasKey()) continue;
+    const int64_t now = clock_.Milliseconds();
+    int64_t timeout = -1;
+    const auto until = [&timeout](int64_t ms) {
+      if (timeout < 0 || ms < timeout) timeout = ms;
+    };
+    if (options.deadlineMs) {
+      if (now >= *options.deadlineMs) return false;
+      until(*options.deadlineMs - now);
+    }
+    // A lone ESC is a key only once the rest of a sequence has had time to come.
+    const int64_t resolve = decoder_.MsUntilResolve(now);
+    if (resolve >= 0) until(resolve + 1);
+    if (options.modifiersSeen && polledSources_) until(kModifierPollMs);
+    Sleep(static_cast<int>(std::min<int64_t>(timeout, INT32_MAX)));
   }
+}
+
+KeyPair TtyKeyboard::ReadKey() {
+  WaitForKey({});
   if (!decoder_.HasKey()) {
     // The terminal is gone and the program goes on: Esc leads out of every dialog.
     lastModifiers_ = 0;

@@ -8,6 +8,7 @@
 #include "platform/key_decoder.h"
 #include "platform/keyboard.h"
 #include "platform/pc_keys.h"
+#include "platform/resize_signal.h"
 #include "platform/tty_session.h"
 
 namespace platform {
@@ -35,14 +36,18 @@ class TtyKeyboard : public Keyboard {
   TtyKeyboard(const TtyKeyboard&) = delete;
   TtyKeyboard& operator=(const TtyKeyboard&) = delete;
 
+  bool WaitForKey(const WaitOptions& options) override;
   bool KeyAvailable() override;
   KeyPair ReadKey() override;
   uint8_t LastKeyModifiers() override { return lastModifiers_; }
   std::optional<uint8_t> HeldModifiers() override;
 
-  /// Called about every 100 ms while ReadKey waits (and after a signal), so
-  /// the screen can follow a change of the window size.
+  /// Called when the window changed size while the keyboard waits, so the
+  /// screen can follow at once.
   void SetWaitHandler(std::function<void()> handler) { waitHandler_ = std::move(handler); }
+  /// While this says true (the window is too small to show the page), keys
+  /// are read and dropped: nothing may act that the operator cannot see.
+  void SetDropKeysWhile(std::function<bool()> drop) { dropKeys_ = std::move(drop); }
   /// Called when the terminal is gone (hang-up); by default the program ends
   /// as on SIGHUP, with the terminal modes put back. Should the handler
   /// return, every later key is Esc.
@@ -52,7 +57,9 @@ class TtyKeyboard : public Keyboard {
 
   bool KittyProtocol() const { return kitty_; }
 
-  static constexpr int kWaitTickMs = 100;
+  /// How often a wait that watches the modifiers asks a source that sends
+  /// no events (the Linux console): a held key shows its layer within this.
+  static constexpr int kModifierPollMs = 50;
   /// Flags asked of a kitty terminal: disambiguate, report releases,
   /// alternate keys, all keys as escape codes (so modifier keys are
   /// reported too), and the text of each key.
@@ -63,17 +70,23 @@ class TtyKeyboard : public Keyboard {
   void AskTerminal(int timeoutMs);
   /// Reads what waits (up to timeoutMs for the first byte); false on hang-up.
   bool Pump(int timeoutMs);
+  /// One poll() on the terminal and the resize signal, for up to timeoutMs
+  /// (-1: no limit); runs the wait handler when the window changed size.
+  void Sleep(int timeoutMs);
 
   TtySession& session_;
   Clock& clock_;
   KeyDecoder decoder_;
   bool kitty_ = false;
-  bool console_ = false;  // the Linux console tells held modifiers
+  bool console_ = false;        // the Linux console tells held modifiers
+  bool polledSources_ = false;  // a source that must be asked, as no event comes
   bool hungUp_ = false;
   uint8_t lastModifiers_ = 0;
   std::vector<std::unique_ptr<ModifierSource>> sources_;
   std::function<void()> waitHandler_;
   std::function<void()> hangupHandler_;
+  std::function<bool()> dropKeys_;
+  ResizeSignal resize_;
 };
 
 }  // namespace platform

@@ -123,17 +123,88 @@ TEST_F(TtyKeyboardTest, HeldModifiersFromTheFirstSourceThatKnows) {
   EXPECT_GT(second->asked, 0);
 }
 
-TEST_F(TtyKeyboardTest, WaitHandlerRunsWhileReadKeyWaits) {
+// A change of the window size wakes the wait at once, and nothing else does:
+// the key that ends the wait is typed by the handler itself.
+TEST_F(TtyKeyboardTest, WindowSizeSignalWakesTheWaitAndRunsTheHandler) {
   Open("xterm", "\x1b[?62c");
   int waits = 0;
-  keyboard->SetWaitHandler([&] { ++waits; });
-  std::thread typist([this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+  keyboard->SetWaitHandler([&] {
+    ++waits;
     pty.Type("z");
   });
+  std::thread resizer([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::kill(::getpid(), SIGWINCH);
+  });
   EXPECT_EQ(keyboard->ReadKey(), (KeyPair{' ', 'z'}));
-  typist.join();
-  EXPECT_GE(waits, 2);
+  resizer.join();
+  EXPECT_EQ(waits, 1);
+}
+
+TEST_F(TtyKeyboardTest, WaitEndsAtTheDeadlineAndAsksNoSourceUnlessWatching) {
+  Open("xterm", "\x1b[?62c");
+  auto source = std::make_unique<fake::FakeModifierSource>();
+  auto* held = source.get();
+  keyboard->AddModifierSource(std::move(source));
+
+  int64_t start = clock.Milliseconds();
+  EXPECT_FALSE(keyboard->WaitForKey({.deadlineMs = start + 300}));
+  EXPECT_GE(clock.Milliseconds(), start + 300);
+  EXPECT_EQ(held->asked, 0);  // one sleep, no looks in between
+
+  // Watching: a source that sends no events is asked at its polling rate, no faster.
+  held->held = 0;
+  start = clock.Milliseconds();
+  EXPECT_FALSE(keyboard->WaitForKey({.deadlineMs = start + 300, .modifiersSeen = 0}));
+  const int64_t took = clock.Milliseconds() - start;
+  EXPECT_GE(took, 300);
+  EXPECT_GE(held->asked, 2);
+  EXPECT_LE(held->asked, took / TtyKeyboard::kModifierPollMs + 2);
+
+  // A press ends the wait long before the deadline.
+  std::thread press([held] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    held->held = kShiftHeld;
+  });
+  start = clock.Milliseconds();
+  EXPECT_FALSE(keyboard->WaitForKey({.deadlineMs = start + 5000, .modifiersSeen = 0}));
+  press.join();
+  EXPECT_LT(clock.Milliseconds() - start, 4000);
+  EXPECT_EQ(keyboard->HeldModifiers(), kShiftHeld);
+
+  pty.Type("q");
+  EXPECT_TRUE(keyboard->WaitForKey({.deadlineMs = clock.Milliseconds() + 5000}));
+  EXPECT_EQ(keyboard->ReadKey(), (KeyPair{' ', 'q'}));
+}
+
+TEST_F(TtyKeyboardTest, KittyModifierEventEndsAWaitThatWatchesModifiers) {
+  Open("xterm-kitty", "\x1b[?0u\x1b[?62c");
+  ASSERT_TRUE(keyboard->KittyProtocol());
+  std::thread press([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    pty.Type("\x1b[57442;5u");  // Ctrl pressed
+  });
+  const int64_t start = clock.Milliseconds();
+  EXPECT_FALSE(keyboard->WaitForKey({.deadlineMs = start + 5000, .modifiersSeen = 0}));
+  press.join();
+  EXPECT_LT(clock.Milliseconds() - start, 4000);
+  EXPECT_EQ(keyboard->HeldModifiers(), kCtrlHeld);
+}
+
+// While the window is too small to show the page, keys are dropped rather
+// than kept to act unseen once it is large again.
+TEST_F(TtyKeyboardTest, KeysAreDroppedWhileTheDropConditionHolds) {
+  Open("xterm", "\x1b[?62c");
+  bool tooSmall = true;
+  keyboard->SetDropKeysWhile([&] { return tooSmall; });
+  pty.Type("ab\x1bOP");
+  pty.TakeOutput();
+  EXPECT_FALSE(keyboard->WaitForKey({.deadlineMs = clock.Milliseconds() + 100}));
+  EXPECT_FALSE(keyboard->KeyAvailable());
+  tooSmall = false;
+  pty.Type("c");
+  EXPECT_EQ(keyboard->ReadKey(), (KeyPair{' ', 'c'}));
+  EXPECT_FALSE(keyboard->KeyAvailable());
 }
 
 TEST_F(TtyKeyboardTest, HangupGivesEscWhenTheHandlerReturns) {

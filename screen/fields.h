@@ -23,10 +23,10 @@ void FieldStep(int firstRow, int lastRow, char scan, int& row);
 /// What a text field takes and how it reads the keys.
 struct TextFieldOptions {
   int width = 0;
-  std::string_view allowed;   ///< the characters that can be typed
-  bool slashAllowed = false;  ///< the configured slash key types "/"
-  bool upper = false;         ///< letters are turned to upper case
-  uint16_t help = 0;          ///< the help context of F1
+  std::string_view allowed{};  ///< the characters that can be typed
+  bool slashAllowed = false;   ///< the configured slash key types "/"
+  bool upper = false;          ///< letters are turned to upper case
+  uint16_t help = 0;           ///< the help context of F1
 };
 
 /// Free text of at most width characters out of allowed. Left with Enter,

@@ -38,6 +38,7 @@ std::set<uint16_t> PassedContexts() {
       24,    // mode of new QSOs
       25,    // leave the band
       26,    // a log of this date exists
+      27,    // leaving a log that is not saved
       1104,  // QSO entry line
       1106,  // find in the log
       1107,  // find in the call database

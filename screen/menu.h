@@ -20,10 +20,10 @@ struct MenuItems {
 /// How a numbered menu looks and how it is left. Texts longer than 30
 /// characters are cut.
 struct MenuOptions {
-  std::string title;
-  std::string header;  ///< the line above the items; none when empty
-  std::string footer;  ///< the line below the items; none when empty
-  uint16_t help = 0;   ///< the help context of F1
+  std::string title{};
+  std::string header{};  ///< the line above the items; none when empty
+  std::string footer{};  ///< the line below the items; none when empty
+  uint16_t help = 0;     ///< the help context of F1
   bool doubleSpaced = false;
   /// The work area is cleared and the menu stays on screen; otherwise the
   /// screen is put back as it was.

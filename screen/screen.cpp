@@ -101,9 +101,18 @@ std::string Screen::Dump() const {
   return out;
 }
 
+void Screen::Redraw() {
+  Refresh();
+  if (terminal != nullptr) terminal->Redraw();
+}
+
 platform::KeyPair ReadKeyPair(Screen& s) {
   s.Refresh();
-  return s.keyboard.ReadKey();
+  const platform::KeyPair key = s.keyboard.ReadKey();
+  // Ctrl+L, wherever a key is read: the page again, whole. The key itself
+  // goes on, for whoever gives it a meaning of its own.
+  if (key.ch == kCtrlL) s.Redraw();
+  return key;
 }
 
 }  // namespace screen

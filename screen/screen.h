@@ -55,7 +55,9 @@ class Screen {
   }
 
   // The console model of a DOS text screen. Positions are relative to the window.
-  void TextColor(uint8_t fg) { state.attr = static_cast<uint8_t>((state.attr & 0x70) | (fg & 0x8F)); }
+  void TextColor(uint8_t fg) {
+    state.attr = static_cast<uint8_t>((state.attr & 0x70) | (fg & 0x8F));
+  }
   void TextBackground(uint8_t bg) {
     state.attr = static_cast<uint8_t>((state.attr & 0x8F) | ((bg & 0x07) << 4));
   }
@@ -73,6 +75,9 @@ class Screen {
 
   /// Shows the page on the terminal (when there is one).
   void Refresh();
+  /// Shows the page and has the terminal send all of it again, whatever it
+  /// holds now.
+  void Redraw();
   /// One row of the page as text (80 characters, code page 437 bytes).
   std::string RowText(int y) const;
   /// The whole page as 25 lines of text, each ending in '\n', trailing blanks cut.
@@ -103,7 +108,11 @@ class Screen {
   void LineFeed();
 };
 
+/// Ctrl+L, the key that asks for the page to be drawn again.
+inline constexpr char kCtrlL = 12;
+
 /// Waits for a key (showing the page first) and gives it as (scan, ch).
+/// Ctrl+L also redraws the whole page.
 platform::KeyPair ReadKeyPair(Screen& s);
 
 }  // namespace screen

@@ -55,8 +55,10 @@ struct ShotTerminal : platform::Terminal {
     shots.push_back(page);
     cursors.push_back({x, y, visible});
   }
+  void Redraw() override { ++redraws; }
   void Suspend() override {}
   void Resume() override {}
+  int redraws = 0;
   std::vector<platform::PageCells> shots;
   std::vector<Cursor> cursors;  ///< where the cursor stood at each shot
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/files/band_settings.h"
+#include "core/files/data_file_keep.h"
 #include "core/model/band_table.h"
 #include "core/model/mode_name.h"
 #include "screen/files.h"
@@ -87,12 +88,12 @@ void MirvakSetup::PrepareBand(char band) {
 
 void MirvakSetup::FirstQsoDated(int32_t date) {
   // A new log takes its file name from the date of its first QSO; a log of
-  // the same band and date stored before would be replaced by the first save.
+  // the same band and date stored before is renamed aside by the first save.
   if (band_ == nullptr || !band_->DataFileName.empty()) return;
   const std::string file = core::ContestFileName(run_.HomeDirectory, band_->Band, date, "DAT");
-  if (!screen::FileExists(file)) return;
+  if (!core::DataFileHoldsQsos(run_.disk, file)) return;
   screen::MessageBox(run_.screen, true, screen::kWarningScheme, " ", "Warning",
-                     "A log of this date exists:", "storing a QSO replaces it", kFirstDateHelp);
+                     "A log of this date exists:", "the first save keeps it aside", kFirstDateHelp);
 }
 
 void MirvakSetup::SaveCopy() {
@@ -113,9 +114,19 @@ void MirvakSetup::SaveCopy() {
   platform::WriteResult written;
   if (!ReadWholeFile(dataFile, bytes)) {
     written = {false, "data file not readable"};
-  } else {
-    written = run_.disk.WriteWhole(target, bytes);
+  } else if (core::HoldsAnotherLog(run_.disk, target, bytes)) {
+    // The copy of another log of this band and date (one kept aside at a new
+    // start) is kept too, under the next free number.
+    const std::string kept = core::KeepDataFileAside(run_.disk, target);
+    if (kept.empty()) {
+      written = {false, "another log there"};
+    } else {
+      screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Backup copy",
+                         "Another log's copy is now", fs::path(kept).filename().string(),
+                         kBackupHelp);
+    }
   }
+  if (written.ok) written = run_.disk.WriteWhole(target, bytes);
   if (!written.ok) {
     screen::MessageBox(s, true, screen::kWarningScheme, "\x1b", s.texts.AlertTitle,
                        "Backup copy not written", written.error.substr(0, 30), kBackupHelp);

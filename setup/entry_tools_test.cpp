@@ -47,6 +47,31 @@ TEST_F(EntryToolsTest, SaveCopyKeepsTheDataFilesPlaceBelowTheBackupDirectory) {
   EXPECT_EQ(keyboard.Pending(), 0u);
 }
 
+TEST_F(EntryToolsTest, SaveCopyKeepsTheCopyOfAnotherLogOfTheSameName) {
+  const std::string header = "[Mirvak Data]\r\n[QSORecords]\r\n";
+  const std::string ours = header + "20050704;1412;DL1ABC;2;599;1;579;45;;;0;0;0;0;;;;;V;0\r\n";
+  const std::string older = header + "20050704;1412;DL1ABC;2;599;1;579;45;;;0;0;0;0;;;;;D;0\r\n";
+  const std::string other = header + "20050704;0900;G4XYZ;2;599;1;579;45;;;0;0;0;0;;;;;V;0\r\n";
+  state.log.Band = 'C';
+  state.entry.DataFileName = WriteFile("MV_C_144/MV050704/MV050704.DAT", ours);
+  state.run.setup.BackupDirectory = "BACKUP";
+  const fs::path copy = home / "BACKUP/MV_C_144/MV050704/MV050704.DAT";
+  // An older copy of the same log is brought up to date.
+  WriteFile("BACKUP/MV_C_144/MV050704/MV050704.DAT", older);
+  setup.SaveCopy();
+  EXPECT_EQ(ReadFile(copy), ours);
+  EXPECT_FALSE(fs::exists(home / "BACKUP/MV_C_144/MV050704/MV050704.001"));
+  // The copy of another log is kept under the next free number.
+  WriteFile("BACKUP/MV_C_144/MV050704/MV050704.DAT", other);
+  keyboard.Type(" ");
+  setup.SaveCopy();
+  EXPECT_EQ(ReadFile(copy), ours);
+  EXPECT_EQ(ReadFile(home / "BACKUP/MV_C_144/MV050704/MV050704.001"), other);
+  EXPECT_NE(ShownText().find("Another log's copy is now"), std::string::npos);
+  EXPECT_NE(ShownText().find("MV050704.001"), std::string::npos);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+}
+
 TEST_F(EntryToolsTest, SaveCopyWithoutBackupDirectoryDoesNothing) {
   StoredLog();
   setup.SaveCopy();
@@ -149,9 +174,14 @@ TEST_F(EntryToolsTest, FirstDateOfANewLogWarnsWhenALogOfThatDateExists) {
   state.log.Band = 'C';
   setup.FirstQsoDated(20050705);  // no such log: no question, no key read
   WriteFile("MV_C_144/MV050704/MV050704.DAT", "[Mirvak Data]\r\n");
+  setup.FirstQsoDated(20050704);  // a log without QSOs loses nothing
+  WriteFile("MV_C_144/MV050704/MV050704.DAT",
+            "[Mirvak Data]\r\n[QSORecords]\r\n"
+            "20050704;1412;DL1ABC;2;599;1;579;45;;;0;0;0;0;;;;;V;0\r\n");
   keyboard.Type(" ");
   setup.FirstQsoDated(20050704);
   EXPECT_NE(ShownText().find("A log of this date exists:"), std::string::npos);
+  EXPECT_NE(ShownText().find("the first save keeps it aside"), std::string::npos);
   EXPECT_EQ(keyboard.Pending(), 0u);
   state.entry.DataFileName = core::ContestFileName(state.run.HomeDirectory, 'C', 20050704, "DAT");
   setup.FirstQsoDated(20050704);  // the log being continued: nothing to warn of

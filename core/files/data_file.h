@@ -53,8 +53,8 @@ void ReadDefaultsLine(std::string_view line, TestDefaults& defaults, CommentText
 std::string DataFileQsoLine(const QsoRecord& qso, int sentSerial, bool newExchange, bool newSquare,
                             bool newDxcc);
 
-/// The whole data file of QSOs 1..n (removed QSOs left out, sent serials
-/// counted over the QSOs written), with CR LF line ends.
+/// The whole data file of QSOs 1..n (removed QSOs left out, each QSO with
+/// the serial it was sent with), with CR LF line ends.
 std::string DataFileText(const BandLog& log, const TestDefaults& defaults, int n);
 
 /// Reads the bytes of a data file into a cleared log and the test defaults:
@@ -93,7 +93,7 @@ platform::WriteResult WriteBandLog(platform::Disk& disk, const BandLog& log,
 bool SaveBandLog(ContestFiles& files, int n, std::string_view fileOrBand);
 
 /// Appends the QSO just stored (slot QsoCount - 1) to the existing data file,
-/// its sent-serial field holding the slot number when serials are used.
+/// its sent-serial field holding its SentSerial when serials are used.
 /// Preceded by the disk-space guard; a failed or short append leaves the file
 /// as it was and is reported in a message box. Gives true when the line is on
 /// disk; false (with dialogCancelled set) means the log is unsaved and the

@@ -84,6 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (log.Qso(i).IsRemoved()) continue;
     ++slot;
     Check(SameQso(log.Qso(i), again.Qso(slot)));
+    // The serial a QSO was sent with never changes in a rewrite.
+    if (defaults.QSOUsed == 1) Check(core::SentSerial(log, i) == core::SentSerial(again, slot));
   }
   Check(again.QsoCount == slot);
   Check(againDefaults.QSOCalcMethod == defaults.QSOCalcMethod &&

@@ -58,7 +58,8 @@ void ParseQsoLine(std::string_view line, QsoRecord& qso, int32_t maxPoints,
   qso.RawCallSpan = found.RawCallSpan;
   qso.SetMode(Number(fields.Next(), 0, 9, 0));
   qso.RstSent = ParseRst(fields.Next());
-  fields.Next();  // the serial sent is recounted at every write
+  // The serial sent as it went on the air; an empty field counts on later.
+  qso.SentSerial = static_cast<int16_t>(Number(fields.Next(), 0, kMaxSerialSent, 0));
   qso.RstReceived = ParseRst(fields.Next());
   qso.QsoNoReceived = static_cast<int16_t>(Number(fields.Next(), 0, kMaxSerialReceived, 0));
   qso.OptionalExchange = fields.Next();

@@ -104,14 +104,50 @@ TEST_F(DataFileTest, RoundTripKeepsEveryField) {
   EXPECT_EQ(loaded.Operators, written.Operators);
   EXPECT_EQ(TestDefaultsText(loadedDefaults), TestDefaultsText(writtenDefaults));
   // Written again before any re-check, the loaded log gives the same QSO
-  // lines without new-multiplier marks, the serials counted afresh.
+  // lines without new-multiplier marks; every QSO keeps the serial it was
+  // sent with, the removed QSO's number 3 staying unused.
   const std::string again = DataFileText(loaded, loadedDefaults, 4);
   EXPECT_EQ(again.substr(again.find("[QSORecords]")),
             "[QSORecords]\r\n"
             "20050704;1412;DL1ABC;2;599;1;579;45;DL1;JO31AB;0;512;210;512;;;;;V;0\r\n"
             "20050704;1415;G4XYZ/P;1;59;2;57;7;G4;IO91AB;0;900;250;900;;;;Q;V;1\r\n"
-            "20050704;1431;DL5QQ;3;599;3;59;12;DL5;JO31AC;1;510;211;0;;;;;D;0\r\n"
-            "20050704;1500;OZ9ZZ/R;0;;4;;;;;0;0;0;0;;;;X;I;9\r\n");
+            "20050704;1431;DL5QQ;3;599;4;59;12;DL5;JO31AC;1;510;211;0;;;;;D;0\r\n"
+            "20050704;1500;OZ9ZZ/R;0;;5;;;;;0;0;0;0;;;;X;I;9\r\n");
+  // The next QSO counts on from the last one sent.
+  EXPECT_EQ(SentSerial(loaded, 5), 6);
+}
+
+TEST_F(DataFileTest, SentSerialsStayAsTheyWentOnTheAir) {
+  // Lines as another program may leave them: a removed QSO kept as a line,
+  // an error QSO without a number, and numbers that skip.
+  const std::string text =
+      "[Mirvak Data]\r\nQSOUsed=1\r\n\r\n[Operators]\r\n\r\n[QSORecords]\r\n"
+      "20050704;1412;DL1ABC;2;599;1;579;45;;;0;0;0;0;;;;;V;0\r\n"
+      "20050704;1413;$RMV;2;599;2;579;46;;;0;0;0;0;;;;;V;0\r\n"
+      "20050704;1414;ERROR;0;;;;;;;0;0;0;0;;;;;E;0\r\n"
+      "20050704;1415;G4XYZ;2;599;4;579;47;;;0;0;0;0;;;;;V;0\r\n"
+      "20050704;1416;OZ9ZZ;2;599;7;579;48;;;0;0;0;0;;;;;V;0\r\n";
+  BandLog loaded;
+  TestDefaults loadedDefaults;
+  ASSERT_TRUE(ParseBandLog(text, loaded, loadedDefaults, dxcc));
+  ASSERT_EQ(loaded.QsoCount, 5);
+  std::vector<int> serials;
+  for (int i = 1; i <= 6; ++i) serials.push_back(SentSerial(loaded, i));
+  // The unnumbered error QSO counts on from the removed one; slot 6, the QSO
+  // to be typed next, from the last.
+  EXPECT_EQ(serials, (std::vector<int>{1, 2, 3, 4, 7, 8}));
+  const std::string written = DataFileText(loaded, loadedDefaults, 5);
+  EXPECT_EQ(written.substr(written.find("[QSORecords]")),
+            "[QSORecords]\r\n"
+            "20050704;1412;DL1ABC;2;599;1;579;45;;;0;0;0;0;;;;;V;0\r\n"
+            "20050704;1414;ERROR;0;;3;;;;;0;0;0;0;;;;;E;0\r\n"
+            "20050704;1415;G4XYZ;2;599;4;579;47;;;0;0;0;0;;;;;V;0\r\n"
+            "20050704;1416;OZ9ZZ;2;599;7;579;48;;;0;0;0;0;;;;;V;0\r\n");
+  // Loaded and written again, every number stays.
+  BandLog reloaded;
+  TestDefaults reloadedDefaults;
+  ASSERT_TRUE(ParseBandLog(written, reloaded, reloadedDefaults, dxcc));
+  EXPECT_EQ(DataFileText(reloaded, reloadedDefaults, reloaded.QsoCount), written);
 }
 
 TEST_F(DataFileTest, RoundTripOfManyQsosWithValuesAcrossTheirRanges) {

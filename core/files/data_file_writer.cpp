@@ -156,14 +156,13 @@ std::string DataFileText(const BandLog& log, const TestDefaults& d, int n) {
   out += kEol;
   out += "[QSORecords]";
   out += kEol;
-  int sent = 0;
   for (int i = 1; i <= n; ++i) {
     const QsoRecord& q = log.Qso(i);
     if (q.IsRemoved()) continue;
-    ++sent;
     const size_t k = static_cast<size_t>(i);
-    out += DataFileQsoLine(q, d.QSOUsed == 1 ? sent : 0, marks.exchange[k], marks.square[k],
-                           marks.dxcc[k]);
+    // Each QSO keeps the number it went on the air with, whatever was removed.
+    out += DataFileQsoLine(q, d.QSOUsed == 1 ? SentSerial(log, i) : 0, marks.exchange[k],
+                           marks.square[k], marks.dxcc[k]);
     out += kEol;
   }
   return out;
@@ -209,8 +208,8 @@ bool AppendQso(ContestFiles& files, const std::string& fileName) {
   // would get a QSO line without a header: write the whole log instead.
   if (!screen::FileExists(fileName)) return SaveBandLog(files, slot, fileName);
   const QsoRecord& q = files.log.Qso(slot);
-  std::string line =
-      DataFileQsoLine(q, files.defaults.QSOUsed == 1 ? slot : 0, false, false, false);
+  std::string line = DataFileQsoLine(
+      q, files.defaults.QSOUsed == 1 ? SentSerial(files.log, slot) : 0, false, false, false);
   line += kEol;
   // The append needs room for its line, not for the whole file again.
   if (!CheckAppendSpace(s, files.disk, line.size(), files.dialogCancelled)) return false;

@@ -20,6 +20,14 @@ void ClearBandLog(BandLog& log) {
   log.ExchangeList.Counters.fill(0);
 }
 
+int SentSerial(const BandLog& log, int slot) {
+  slot = std::clamp(slot, 0, kLastQsoSlot);
+  int k = slot;
+  while (k > 0 && log.Qso(k).SentSerial <= 0) --k;
+  const int counted = (k > 0 ? log.Qso(k).SentSerial : 0) + (slot - k);
+  return std::min(counted, kMaxSerialSent);
+}
+
 LongestQsoResult LongestQso(const BandLog& log, const TestDefaults& defaults) {
   LongestQsoResult best;
   if (defaults.WWLUsed == 0) return best;

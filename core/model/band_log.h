@@ -45,6 +45,12 @@ struct BandLog {
 /// slot 0..2000 blank, the exchange list's counters 0.
 void ClearBandLog(BandLog& log);
 
+/// The serial number sent in the QSO of a slot: the number it was logged
+/// with, which never changes. A QSO that carries none (not stored yet, or read
+/// from a line without one) counts on from the QSO before it, so the QSO being
+/// typed gets the number after the last logged QSO's.
+int SentSerial(const BandLog& log, int slot);
+
 /// The valid QSO (status V, slots 1..QsoCount) with the greatest Km, the
 /// first one on ties.
 struct LongestQsoResult {

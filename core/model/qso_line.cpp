@@ -30,7 +30,7 @@ std::string FormatQsoLine(const BandLog& log, int slot, const TestDefaults& defa
   PadTo(line, 29);
   line += defaults.RSTUsed > 0 ? FormatRst(qso.RstSent, true) : "   ";
   PadTo(line, 33);
-  line += FormatSerial(slot, true) + ' ';
+  line += FormatSerial(SentSerial(log, slot), true) + ' ';
   line += defaults.RSTUsed > 0 ? FormatRst(qso.RstReceived, true) : "   ";
   PadTo(line, 42);
   line += defaults.QSOUsed > 0 ? FormatSerial(qso.QsoNoReceived, true) : "    ";

@@ -36,12 +36,12 @@ std::string FormatWideQsoLine(BandLog& log, int slot, const TestDefaults& defaul
 
 /// What the header of a printed list shows.
 struct LogHeaderOptions {
-  std::string exchangeType;  ///< the exchange column's title; none when empty
+  std::string exchangeType{};  ///< the exchange column's title; none when empty
   bool serialsUsed = false;
   bool locatorsUsed = false;
   bool wide = false;  ///< the wide form, wrapped in the two printer texts below
-  std::string widePrintStart;
-  std::string widePrintEnd;
+  std::string widePrintStart{};
+  std::string widePrintEnd{};
 };
 
 /// The header line of a printed list.

@@ -13,6 +13,7 @@ inline constexpr int kMaxSquares = 255;          ///< different large squares pe
 inline constexpr int kMaxDxccs = 255;            ///< different DXCC entities per band
 inline constexpr int kOperatorCount = 10;        ///< operator list, index 0..9
 inline constexpr int kMaxSerialReceived = 9999;  ///< serial number received
+inline constexpr int kMaxSerialSent = 32767;     ///< serial number sent, as a data file holds it
 inline constexpr int kMaxKm = 20018;
 inline constexpr int kMaxBearing = 360;
 inline constexpr int kBandCount = 16;
@@ -74,6 +75,9 @@ struct QsoRecord {
   int16_t Bearing = 0;  ///< 0..360
   int32_t QsoPoints = 0;
   uint32_t Flags = 0;  ///< packed sub-fields; bits 15..31 stay 0
+  /// The serial number sent, as it went on the air; 0 until the QSO is stored
+  /// (or when its file line held none). Read it through SentSerial (band_log.h).
+  int16_t SentSerial = 0;
 
   /// Sets the callsign (cut to 14) and recomputes Rover from it.
   void SetCallsign(std::string_view call);

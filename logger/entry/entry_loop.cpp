@@ -10,8 +10,10 @@
 #include "logger/entry/entry_hooks.h"
 #include "logger/entry/entry_keys.h"
 #include "logger/entry/entry_rows.h"
+#include "logger/entry/log_saving.h"
 #include "logger/entry/modifier_layers.h"
 #include "logger/entry/score_refresh.h"
+#include "logger/entry/unsaved_exit.h"
 #include "logger/interpret/worked_before.h"
 #include "logger/views/main_screen.h"
 #include "screen/keys.h"
@@ -21,11 +23,6 @@
 
 namespace logger {
 namespace {
-
-/// How long the loop sleeps between two looks at an idle keyboard, and how
-/// often the clock is brought up to date while it waits.
-constexpr int kPollMs = 10;
-constexpr int kClockEveryMs = 100;
 
 /// Report suffix letters, and whether they count, on the band being logged.
 void SetReportSuffixes(BandSession& s) {
@@ -39,31 +36,36 @@ void SetReportSuffixes(BandSession& s) {
   }
 }
 
+/// The next moment at which something on the idle screen must change, on
+/// the steady clock: the clock's next minute. (Blinking cells need nothing:
+/// the terminal blinks them itself.)
+int64_t NextScreenChange(platform::Clock& clock) {
+  return clock.Milliseconds() + MsUntilClockChanges(clock.Now());
+}
+
 /// Waits until a key is there, keeping the clock current and entering the
-/// layers while their modifier is held. False when EntryExit became non-zero
-/// while waiting (a layer asked to leave).
-bool WaitForKey(BandSession& s, int64_t& lastClock) {
+/// layers while their modifier is held. Between two looks it sleeps until a
+/// key comes, the held modifiers change, or the screen must change. False
+/// when EntryExit became non-zero while waiting (a layer asked to leave).
+bool WaitForKey(BandSession& s) {
   platform::Keyboard& keyboard = s.run.screen.keyboard;
-  platform::Clock& clock = s.run.screen.clock;
   s.run.screen.Refresh();
   for (;;) {
     if (keyboard.KeyAvailable()) return true;
     if (s.EntryExit != 0) return false;
-    const uint8_t held = keyboard.HeldModifiers().value_or(0);
+    const std::optional<uint8_t> known = keyboard.HeldModifiers();
+    const uint8_t held = known.value_or(0);
     if (held & platform::kShiftHeld) {
       ShiftLayer(s, std::nullopt);
     } else if (held & platform::kCtrlHeld) {
       CtrlLayer(s, std::nullopt);
     } else if (held & platform::kAltHeld) {
       AltLayer(s, std::nullopt);
-    } else {
-      const int64_t now = clock.Milliseconds();
-      if (now - lastClock >= kClockEveryMs) {
-        if (s.mainScreen != nullptr) ShowClock(s, *s.mainScreen);
-        lastClock = now;
-      }
+    } else if (s.mainScreen != nullptr) {
+      ShowClock(s, *s.mainScreen);
     }
-    clock.SleepMs(kPollMs);
+    keyboard.WaitForKey(
+        {.deadlineMs = NextScreenChange(s.run.screen.clock), .modifiersSeen = known});
   }
 }
 
@@ -143,7 +145,8 @@ void StartLoop(BandSession& s) {
   s.entry.LogView = LogViewKind::kLastQsos;
   s.OdxKm = 0;
   s.OdxQso = 1;
-  s.entry.DataFileName.clear();
+  // A log the start loaded keeps saving to the file it came from.
+  if (!s.entry.DataFileOwned) s.entry.DataFileName.clear();
   s.entry.EntryLine.clear();
   s.entry.EntryCursor = kFirstLineColumn;
   if (s.log.QsoCount == 0) {
@@ -157,8 +160,12 @@ void StartLoop(BandSession& s) {
       }
     }
   } else {
-    s.entry.DataFileName =
-        core::ContestFileName(s.run.HomeDirectory, s.log.Band, s.log.Qso(1).Date, "DAT");
+    if (s.entry.DataFileName.empty()) {
+      // A log loaded without its file's name came from its standard file.
+      s.entry.DataFileName =
+          core::ContestFileName(s.run.HomeDirectory, s.log.Band, s.log.Qso(1).Date, "DAT");
+      s.entry.DataFileOwned = true;
+    }
     const core::LongestQsoResult odx = core::LongestQso(s.log, s.defaults);
     s.OdxKm = static_cast<uint16_t>(odx.km);
     s.OdxQso = static_cast<uint16_t>(odx.slot);
@@ -176,24 +183,24 @@ void StartLoop(BandSession& s) {
   InstallTabPttHook(s);
 }
 
-/// End of the loop: the limit warning, the final save, the next band.
-void EndLoop(BandSession& s, bool atLimit) {
+/// The loop has ended: the limit warning and the final save. False when
+/// the save failed and the operator chose to stay on the band.
+bool LeaveLoop(BandSession& s, bool atLimit) {
   RemoveTabPttHook(s);
   s.run.screen.transmitting = false;
   if (atLimit) {
     screen::MessageBox(s.run.screen, false, screen::kWarningScheme, "\x1b", "Warning",
                        "You have reached the internal", "limits of Mirvak", 9);
   }
-  if (s.entry.Unsaved) {
-    core::ContestFiles files{s.run.screen, s.run.disk, s.run.HomeDirectory,  s.log,
-                             s.defaults,   s.run.dxcc, s.run.DialogCancelled};
-    const int n = s.log.QsoCount - 1;
-    core::EnsureBandDirectories(s.run.HomeDirectory, s.log.Band, n > 0 ? s.log.Qso(1).Date : 0);
-    if (core::SaveBandLog(files, n, std::string(1, s.log.Band))) {
-      s.entry.Unsaved = false;
-      s.entry.DataFileBehind = false;
-    }
-  }
+  if (!s.entry.Unsaved && !s.entry.DataFileBehind) return true;
+  if (SaveWholeLog(s) || MayLeaveUnsavedLog(s, !atLimit)) return true;
+  s.EntryExit = 0;
+  InstallTabPttHook(s);
+  return false;
+}
+
+/// After the loop: the next band, the call database closed.
+void EndLoop(BandSession& s) {
   if (s.run.MultibandMode && core::IsBandLetter(s.entry.NextBand)) s.log.Band = s.entry.NextBand;
   if (s.run.setup.CallDatabaseInUse) s.callDatabase.Close();
 }
@@ -213,16 +220,17 @@ void RunEntryLoop(BandSession& s) {
 
   StartLoop(s);
 
-  int64_t lastClock = s.run.screen.clock.Milliseconds();
-  while (!AtCapacityLimit(s) && s.EntryExit == 0) {
-    DrawEntryLine(s);
-    if (!WaitForKey(s, lastClock)) continue;
-    platform::KeyPair key = TranslateKey(s, screen::ReadKeyPair(s.run.screen));
-    if (HandToLayer(s, key)) continue;
-    HandleEntryKey(s, key);
-  }
+  do {
+    while (!AtCapacityLimit(s) && s.EntryExit == 0) {
+      DrawEntryLine(s);
+      if (!WaitForKey(s)) continue;
+      platform::KeyPair key = TranslateKey(s, screen::ReadKeyPair(s.run.screen));
+      if (HandToLayer(s, key)) continue;
+      HandleEntryKey(s, key);
+    }
+  } while (!LeaveLoop(s, AtCapacityLimit(s)));
 
-  EndLoop(s, AtCapacityLimit(s));
+  EndLoop(s);
   s.run.setup.CallDatabaseInUse = callDatabaseInUse;
   s.mainScreen = outerDisplay;
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,35 +23,10 @@
 
 namespace logger::testing {
 
-/// A scripted keyboard that can also stay idle for a number of polls before
-/// a key, and that ends a test (KeysExhausted) instead of idling for ever
-/// once its script has run out.
-class IdleKeyboard : public platform::fake::FakeKeyboard {
- public:
-  /// The next key arrives only after `polls` looks at an idle keyboard.
-  void Pause(int polls) { pauses_[typed_ + Pending()] += polls; }
-
-  bool KeyAvailable() override {
-    int& pause = pauses_[typed_];
-    if (pause > 0) {
-      --pause;
-      ++idlePolls;
-      return false;
-    }
-    if (Pending() == 0) throw platform::fake::KeysExhausted();
-    return true;
-  }
-  platform::KeyPair ReadKey() override {
-    ++typed_;
-    return FakeKeyboard::ReadKey();
-  }
-
-  int idlePolls = 0;
-
- private:
-  size_t typed_ = 0;
-  std::map<size_t, int> pauses_;
-};
+/// A scripted keyboard whose idle times pass on the world's clock, and that
+/// ends a test (KeysExhausted) instead of idling for ever once its script has
+/// run out.
+using IdleKeyboard = platform::fake::FakeKeyboard;
 
 /// The set-up component as the entry loop sees it: records the calls, and
 /// F10 leaves the band.
@@ -188,6 +162,7 @@ inline std::vector<std::string> QsoLines(const std::string& path) {
 struct EntryWorld {
   explicit EntryWorld(const std::string& name) : home(name) {
     scr.discardTypeAhead = false;
+    keyboard.SetClock(&clock);
     clock.now = {2024, 5, 4, 14, 12, 0, 0};
     run.HomeDirectory = home.Path();
     run.setupComponent = &setup;

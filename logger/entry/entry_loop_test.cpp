@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "logger/entry/process_entry.h"
 #include "logger/entry/score_refresh.h"
 #include "logger/views/main_screen.h"
+#include "platform/fake/fake_terminal.h"
 
 namespace logger {
 namespace {
@@ -188,6 +190,33 @@ TEST_F(EntryLoopTest, AFailedAppendLeavesTheLogUnsavedAndTheNextQsoWritesTheWhol
   EXPECT_EQ(Field(qsos[2], 3), "OE3KLU");
 }
 
+TEST_F(EntryLoopTest, AQsoIsStoredOnlyWithTheDateAndTimeTypedOrFromTheClock) {
+  w.Line("14.05 DL0GTH 59 59001 JO50VI");
+  // Before the last QSO: refused, and the reports do not put the clock's
+  // 14.12 in its place, so Enter does not store.
+  w.Line("14.03 SP6KBL 59 59002 JO81DF");
+  w.Line("14.08");
+  w.Leave();
+  RunEntryLoop(s);
+  ASSERT_EQ(Logged(), 2);
+  const std::vector<std::string> qsos = QsoLines(w.DataFile());
+  ASSERT_EQ(qsos.size(), 2u);
+  EXPECT_EQ(qsos[0].substr(0, 13), "20240504;1405");
+  EXPECT_EQ(qsos[1].substr(0, 20), "20240504;1408;SP6KBL");
+}
+
+TEST(EntryLoopAfterMidnight, ADateAndTimeTypedForYesterdayStay) {
+  EntryWorld w("AfterMidnight");
+  w.clock.now = {2024, 5, 5, 0, 0, 0, 0};
+  w.Line("23.59 20240504 DL0GTH 59 59001 JO50VI");
+  w.Leave();
+  RunEntryLoop(w.session);
+  ASSERT_EQ(w.session.log.QsoCount - 1, 1);
+  EXPECT_EQ(w.session.log.Qso(1).Date, 20240504);
+  EXPECT_EQ(w.session.log.Qso(1).Time, 2359);
+  EXPECT_EQ(QsoLines(w.DataFile()).size(), 1u);
+}
+
 TEST_F(EntryLoopTest, KeyerSpeedStaysWithin20And200) {
   struct Case {
     int start;
@@ -338,27 +367,62 @@ struct RunningClock : platform::fake::FakeClock {
   }
 };
 
-TEST(EntryLoopIdle, TheClockFollowsTheMinuteWhileTheLoopWaitsAndTheLoopSleepsBetweenPolls) {
-  EntryWorld w("Idle");
-  RunningClock clock;
-  clock.now = {2024, 5, 4, 14, 12, 59, 0};
-  screen::Screen scr{w.keyboard, w.speaker, clock};
-  scr.discardTypeAhead = false;
-  RunContext run{scr, w.environment, w.disk};
-  BandSession s{run};
-  s.run.setupComponent = &w.setup;
-  s.log.Band = 'C';
-  s.defaults = w.session.defaults;
+// The idle loop sleeps in one wait per minute of the clock, whatever the
+// keyboard can tell of held modifiers, and never spins or polls.
+TEST(EntryLoopIdle, TheLoopSleepsUntilTheClocksNextMinute) {
+  const struct {
+    const char* name;
+    std::optional<uint8_t> held;
+    const char* clockShown;
+  } cases[] = {
+      {"no modifier source", std::nullopt, "14.15"},
+      {"nothing held", 0, "14.15"},
+      // The (empty) Shift layer runs instead of the clock, and the held key
+      // alone does not wake the loop again.
+      {"Shift held", platform::kShiftHeld, "14.12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EntryWorld w("Idle");
+    RunningClock clock;
+    clock.now = {2024, 5, 4, 14, 12, 59, 0};
+    w.keyboard.SetClock(&clock);
+    w.keyboard.SetHeld(c.held);
+    screen::Screen scr{w.keyboard, w.speaker, clock};
+    scr.discardTypeAhead = false;
+    RunContext run{scr, w.environment, w.disk};
+    BandSession s{run};
+    s.run.setupComponent = &w.setup;
+    s.log.Band = 'C';
+    s.defaults = w.session.defaults;
 
-  // 14:12:59 at the start; 1.5 s of idle keyboard crosses into 14:13.
-  w.keyboard.Pause(150);
+    // 14:12:59 at the start; two and a half minutes pass without a key.
+    w.keyboard.Idle(150000);
+    w.Leave();
+    RunEntryLoop(s);
+    if (c.held != platform::kShiftHeld) {
+      EXPECT_EQ(scr.RowText(2).substr(75, 5), c.clockShown);
+    }
+    // Woken at 14:13, 14:14 and 14:15, then by the key.
+    EXPECT_EQ(w.keyboard.idleWakes, 3);
+    EXPECT_EQ(clock.ms, 150000);
+    EXPECT_EQ(clock.slept, 0);
+  }
+}
+
+TEST(EntryLoopIdle, CtrlLDrawsThePageAgainAndChangesNothing) {
+  EntryWorld w("CtrlL");
+  platform::fake::FakeTerminal terminal;
+  w.scr.terminal = &terminal;
+  w.keyboard.Type("DL0");
+  w.keyboard.PressChar(screen::kCtrlL, platform::kCtrlHeld);
+  w.keyboard.PressChar(screen::kCtrlL);
+  w.keyboard.Type("GTH");
   w.Leave();
-  RunEntryLoop(s);
-  EXPECT_EQ(scr.RowText(2).substr(75, 5), "14.13");
-  EXPECT_EQ(w.keyboard.idlePolls, 150);
-  // About one 10 ms sleep per idle poll, not a busy loop.
-  EXPECT_GE(clock.slept, 150 * 10);
-  EXPECT_LE(clock.slept, 150 * 10 + 100);
+  RunEntryLoop(w.session);
+  EXPECT_EQ(terminal.redraws, 2);
+  EXPECT_EQ(w.session.entry.EntryLine, "DL0GTH");
+  EXPECT_EQ(w.session.log.QsoCount, 1);
 }
 
 TEST_F(EntryLoopTest, StoredMessagesReachTheVoiceKeyerOnlyWithAKeyerPort) {
@@ -490,11 +554,25 @@ TEST_F(EntryLoopTest, ADuplicateOfAnIncompleteQsoIsTheOneThatCounts) {
   ASSERT_TRUE(core::EnsureBandDirectories(w.home.Path(), 'C', 20240504));
   ASSERT_TRUE(core::WriteBandLog(w.disk, s.log, s.defaults, 1, w.DataFile()).ok);
 
+  // The file as the store left it, before the band is left.
+  struct AfterStore : testing::RecordingSetup {
+    explicit AfterStore(EntryWorld& world) : w(world) {}
+    void EntrySwitch(uint8_t value) override {
+      if (value == 2) lines = QsoLines(w.DataFile());
+    }
+    EntryWorld& w;
+    std::vector<std::string> lines;
+  } setup(w);
+  s.run.setupComponent = &setup;
   w.Line("DL0GTH 59 59002 JO50VJ");
   w.keyboard.PressChar('S');
   w.Leave();
   RunEntryLoop(s);
   ASSERT_EQ(Logged(), 2);
+  // The earlier QSO became the duplicate: the file has it so at once.
+  ASSERT_EQ(setup.lines.size(), 2u);
+  EXPECT_EQ(Field(setup.lines[0], 19), "D");
+  EXPECT_EQ(Field(setup.lines[1], 19), "V");
   EXPECT_EQ(s.log.Qso(1).Status(), 'D');
   EXPECT_EQ(s.log.Qso(2).Status(), 'V');
   EXPECT_GT(s.log.Qso(2).QsoPoints, 0);

@@ -38,6 +38,8 @@ void ResetGivenFlags(BandSession& s) {
   e.TimeGiven = false;
   e.CallGiven = false;
   e.ClockStamped = false;
+  e.DateTyped = false;
+  e.TimeTyped = false;
   e.RstSentGiven = d.RSTUsed != 1;
   e.RstReceivedGiven = d.RSTUsed != 1;
   e.SerialGiven = d.QSOUsed != 1;
@@ -95,7 +97,7 @@ void ClearEntry(BandSession& s) {
   ClearMark(scr, ExchangeMarkColumn(s));
   ClearMark(scr, kSquareMarkColumn);
   if (s.defaults.QSOUsed == 1 || s.defaults.QSOUsed == 2) {
-    screen::WriteAt(scr, 37, kCurrentRow, core::FormatSerial(slot, true));
+    screen::WriteAt(scr, 37, kCurrentRow, core::FormatSerial(core::SentSerial(s.log, slot), true));
   }
   ShowBigNumber(scr, slot);
 
@@ -130,6 +132,10 @@ void StampTime(BandSession& s) {
   s.entry.DateGiven = true;
   s.entry.TimeGiven = true;
   s.entry.ClockStamped = true;
+}
+
+void StampTimeIfDue(BandSession& s) {
+  if (!s.entry.TimeGiven && !s.entry.DateTyped && !s.entry.TimeTyped) StampTime(s);
 }
 
 }  // namespace logger

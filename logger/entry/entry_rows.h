@@ -20,6 +20,10 @@ void ClearEntry(BandSession& s);
 /// Gives the current QSO the UTC date and time of the clock.
 void StampTime(BandSession& s);
 
+/// StampTime for a QSO that has no time yet and whose date and time the
+/// operator has not typed: a typed value is never replaced by the clock.
+void StampTimeIfDue(BandSession& s);
+
 /// Writes the previous values of the entry state on their row.
 void ShowPreviousValues(BandSession& s);
 

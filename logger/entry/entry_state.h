@@ -27,7 +27,7 @@ struct PreviousValues {
 /// changed by the word interpretation, the checks, editing, find and the
 /// function-key layers. The current QSO itself is slot QsoCount of the band log.
 struct EntryState {
-  std::string EntryLine;    ///< the input line, at most 40 characters
+  std::string EntryLine;     ///< the input line, at most 40 characters
   uint8_t EntryCursor = 20;  ///< screen column of the cursor, 20..59
 
   // Which parts of the current QSO are present.
@@ -41,17 +41,25 @@ struct EntryState {
   bool ExchangeGiven = false;
 
   bool ClockStamped = false;  ///< the time came from the clock; a typed time is refused
+  /// The operator typed a date, or a time, for this QSO (taken or refused):
+  /// the clock and the last QSO no longer fill in date or time, so a refused
+  /// value keeps the QSO from completing until it is typed again.
+  bool DateTyped = false;
+  bool TimeTyped = false;
   bool StoreAnyway = false;   ///< may be stored although not complete
   uint8_t ModeRequest = 255;  ///< 255 automatic, else a mode code chosen with F7
   LogViewKind LogView = LogViewKind::kLastQsos;
-  bool Unsaved = false;         ///< changes that only a full save writes
-  std::string DataFileName;     ///< the band's data file; empty until the first QSO is stored
+  bool Unsaved = false;      ///< changes that only a full save writes
+  std::string DataFileName;  ///< the band's data file; empty until the first QSO is stored
+  /// The file at DataFileName is this log's own: it was loaded from it or has
+  /// written it. Until then a log found there is kept aside, not replaced.
+  bool DataFileOwned = false;
   /// The data file lacks stored QSOs (a save or an append failed): the next
   /// stored QSO writes the whole file instead of appending to it.
   bool DataFileBehind = false;
-  char LastMessageKey = ' ';    ///< scan code of the last stored message sent
-  char NextBand = ' ';          ///< band chosen with "New band"
-  std::string ReportSuffixes;   ///< "A" on bands A..F, "SM" on G..P
+  char LastMessageKey = ' ';   ///< scan code of the last stored message sent
+  char NextBand = ' ';         ///< band chosen with "New band"
+  std::string ReportSuffixes;  ///< "A" on bands A..F, "SM" on G..P
   bool SuffixesAllowed = false;
 
   PreviousValues Previous;

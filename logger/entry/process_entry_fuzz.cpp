@@ -28,6 +28,7 @@ namespace {
 class AnsweringKeyboard : public platform::Keyboard {
  public:
   explicit AnsweringKeyboard(std::string answers) : answers_(std::move(answers)) {}
+  bool WaitForKey(const platform::WaitOptions&) override { return true; }
   bool KeyAvailable() override { return true; }
   platform::KeyPair ReadKey() override {
     if (++reads_ > 10000) std::abort();  // a question that no answer ends

@@ -10,6 +10,7 @@
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
 #include "logger/entry/entry_rows.h"
+#include "logger/entry/log_saving.h"
 #include "logger/entry/score_refresh.h"
 #include "logger/interpret/new_multipliers.h"
 #include "logger/interpret/worked_before.h"
@@ -75,27 +76,22 @@ void InsertStoredQso(BandSession& s, int slot) {
   if (s.entry.NewDxccMark > 0) CountNewDxcc(s, s.entry.NewDxccMark);
 }
 
-/// Writes the stored QSO to the data file: the first QSO of a log (or any
-/// QSO after a failed write) writes the whole file, every other one is
-/// appended as one line.
-void SaveStoredQso(BandSession& s) {
+/// Writes the stored QSO to the data file: the first QSO of a log, any QSO
+/// after a failed write, and one whose re-check changed earlier QSOs
+/// (rechecked) write the whole file; every other one is appended as one line.
+void SaveStoredQso(BandSession& s, bool rechecked) {
   const int stored = s.log.QsoCount - 1;
   const char band = s.log.Band;
-  const int32_t firstDate = s.log.Qso(1).Date;
-  core::ContestFiles files{s.run.screen, s.run.disk, s.run.HomeDirectory,  s.log,
-                           s.defaults,   s.run.dxcc, s.run.DialogCancelled};
   bool written = false;
-  if (stored == 1) {
-    if (s.run.MultibandMode && core::IsBandLetter(band)) {
-      s.run.BandStamps[static_cast<size_t>(band - 'A')] = core::ContestDateStamp(firstDate);
-      if (s.run.setupComponent != nullptr) s.run.setupComponent->MultibandKeep();
-    }
-    s.entry.DataFileName = core::ContestFileName(s.run.HomeDirectory, band, firstDate, "DAT");
-    core::EnsureBandDirectories(s.run.HomeDirectory, band, firstDate);
-    written = core::SaveBandLog(files, 1, std::string(1, band));
-  } else if (s.entry.DataFileBehind) {
-    written = core::SaveBandLog(files, stored, std::string(1, band));
+  if (stored == 1 && s.run.MultibandMode && core::IsBandLetter(band)) {
+    s.run.BandStamps[static_cast<size_t>(band - 'A')] = core::ContestDateStamp(s.log.Qso(1).Date);
+    if (s.run.setupComponent != nullptr) s.run.setupComponent->MultibandKeep();
+  }
+  if (stored == 1 || rechecked || s.entry.DataFileBehind || s.entry.DataFileName.empty()) {
+    written = SaveWholeLog(s);
   } else {
+    core::ContestFiles files{s.run.screen, s.run.disk, s.run.HomeDirectory,  s.log,
+                             s.defaults,   s.run.dxcc, s.run.DialogCancelled};
     written = core::AppendQso(files, s.entry.DataFileName);
   }
   s.entry.DataFileBehind = !written;
@@ -136,6 +132,8 @@ void StoreQso(BandSession& s) {
   if (qso.Status() == 'V') qso.QsoPoints = QsoPoints(s, slot);
   qso.SetMode(qso.Status() == 'E' ? core::kModeNone : core::AutoMode(qso, s.entry.ModeRequest));
   qso.SetOperatorIndex(s.log.CurrentOperator);
+  // The number the screen showed and the air heard; it stays with the QSO.
+  qso.SentSerial = static_cast<int16_t>(core::SentSerial(s.log, slot));
 
   // The exchange that follows from the QSO itself, and whether it is new.
   core::DeriveExchange(s.log, slot, s.log.ExchangeKind, s.defaults.OptionalExchangeType,
@@ -145,7 +143,8 @@ void StoreQso(BandSession& s) {
   }
 
   // The multipliers: updated in place, or the whole log checked again.
-  if (qso.Status() != 'V' && core::IsComplete(s.log, s.defaults, slot)) {
+  const bool rechecked = qso.Status() != 'V' && core::IsComplete(s.log, s.defaults, slot);
+  if (rechecked) {
     RecheckWithStoredQso(s, slot);
   } else {
     InsertStoredQso(s, slot);
@@ -157,7 +156,8 @@ void StoreQso(BandSession& s) {
   RefreshScore(s, true);
   s.entry.Unsaved = true;
 
-  SaveStoredQso(s);
+  // The re-check may have changed the status and points of earlier QSOs.
+  SaveStoredQso(s, rechecked);
 
   const int stored = slot;
   if (s.run.setup.BackupInterval > 0 && !s.run.setup.BackupDirectory.empty() &&

@@ -48,7 +48,8 @@ void ShowCurrentQso(const core::QsoRecord& q, BandSession& s) {
   Show(s, kRstSentColumn, kCurrentRow, ReportText(q.RstSent), 3);
   Show(s, kRstReceivedColumn, kCurrentRow, ReportText(q.RstReceived), 3);
   if (s.defaults.QSOUsed == 1) {
-    Show(s, kSerialSentColumn, kCurrentRow, core::FormatSerial(s.log.QsoCount, true), 4);
+    Show(s, kSerialSentColumn, kCurrentRow,
+         core::FormatSerial(core::SentSerial(s.log, s.log.QsoCount), true), 4);
     Show(s, kSerialColumn, kCurrentRow, core::FormatSerial(q.QsoNoReceived, true), 4);
   }
   if (!s.defaults.OptionalExchangeType.empty())
@@ -60,6 +61,9 @@ void TakeMissingDateTime(core::QsoRecord& q, BandSession& s, bool fromClock) {
   EntryState& e = s.entry;
   const core::QsoRecord* last = LastLogged(s);
   if (!fromClock && last == nullptr) return;
+  // A date or time the operator typed is never replaced; one that was refused
+  // must be typed again.
+  if (e.DateTyped || e.TimeTyped) return;
   if (fromClock && !e.DateGiven && !e.TimeGiven) {
     StampTime(s);
     return;

@@ -212,7 +212,7 @@ void CallsignWord(core::QsoRecord& q, BandSession& s, std::string word, std::str
   }
   e.StoreAnyway = false;
   q.SetStatus(q.Dxcc != 0 ? 'V' : 'I');
-  if (!e.TimeGiven && s.defaults.RSTUsed != 1) StampTime(s);
+  if (s.defaults.RSTUsed != 1) StampTimeIfDue(s);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ void StoreReportSent(core::QsoRecord& q, BandSession& s, std::string_view report
   q.RstSent = core::ParseRst(report);
   Show(s, kRstSentColumn, kCurrentRow, ReportText(q.RstSent), 3);
   e.RstSentGiven = true;
-  if (!e.TimeGiven) StampTime(s);
+  StampTimeIfDue(s);
 }
 
 void StoreReportReceived(core::QsoRecord& q, BandSession& s, std::string_view report) {
@@ -48,7 +48,7 @@ void StoreReportReceived(core::QsoRecord& q, BandSession& s, std::string_view re
   q.RstReceived = core::ParseRst(report);
   Show(s, kRstReceivedColumn, kCurrentRow, ReportText(q.RstReceived), 3);
   e.RstReceivedGiven = true;
-  if (!e.TimeGiven) StampTime(s);
+  StampTimeIfDue(s);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/model/field_text.h"
 #include "core/model/rst.h"
 #include "logger/entry/entry_rows.h"
+#include "logger/entry/log_saving.h"
 #include "logger/entry/process_entry.h"
 #include "logger/entry/score_refresh.h"
 #include "logger/interpret/current_qso.h"
@@ -41,6 +42,16 @@ bool IsTimeForm(std::string_view word) {
          (n == 3 || AllDigits(word.substr(0, n - 3)));
 }
 
+/// A time on a date may be logged: not after the clock on today's date or
+/// later, and not before the last logged QSO.
+bool TimeFits(BandSession& s, int32_t date, int time) {
+  const core::QsoRecord* last = LastLogged(s);
+  const bool future = date >= TodayUtc(s) && time > NowUtc(s);
+  const bool beforeLast =
+      last != nullptr && (date < last->Date || (date == last->Date && time < last->Time));
+  return !future && !beforeLast;
+}
+
 void QslMarkWord(core::QsoRecord& q, BandSession& s, const std::string& restOfLine) {
   auto toggled = [](char mark) { return mark == 'Q' ? ' ' : 'Q'; };
   const bool lineEnds = text::TrimChars(" ", restOfLine).empty();
@@ -52,10 +63,13 @@ void QslMarkWord(core::QsoRecord& q, BandSession& s, const std::string& restOfLi
     } else if (s.entry.LogView == LogViewKind::kCallCheck) {
       ClearLogWindow(s.run.screen);
     }
-  } else {
-    q.SetQslMark(toggled(q.QslMark()));
-    Show(s, kQslColumn, kCurrentRow, std::string(1, q.QslMark()), 1);
+    s.entry.Unsaved = true;
+    // A stored QSO changed: the file gets it at once, not only when the band is left.
+    if (!s.entry.DataFileName.empty()) SaveWholeLog(s);
+    return;
   }
+  q.SetQslMark(toggled(q.QslMark()));
+  Show(s, kQslColumn, kCurrentRow, std::string(1, q.QslMark()), 1);
   s.entry.Unsaved = true;
 }
 
@@ -80,14 +94,21 @@ void DateWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
   EntryState& e = s.entry;
   const core::QsoRecord* last = LastLogged(s);
   q.Date = std::stoi(word);
+  e.DateTyped = true;
   // A date in the future, or one before the last logged QSO, is kept blinking until a
   // better one is typed.
   e.DateGiven = q.Date <= TodayUtc(s) && (last == nullptr || q.Date >= last->Date);
   if (e.DateGiven && s.log.QsoCount == 1 && s.run.setupComponent != nullptr)
     s.run.setupComponent->FirstQsoDated(q.Date);
   Show(s, kDateColumn, kCurrentRow, word, 8, !e.DateGiven);
-  if (e.DateGiven && e.TimeGiven) {
-    // The time was checked against another date: it must be typed again.
+  if (!e.DateGiven) return;
+  if (e.TimeTyped) {
+    // The typed time was checked against another date: checked again, it
+    // stays, or blinks until a time that fits is typed.
+    e.TimeGiven = TimeFits(s, q.Date, q.Time);
+    Show(s, kTimeColumn, kCurrentRow, TimeText(q), 5, !e.TimeGiven);
+  } else if (e.TimeGiven) {
+    // The clock's time belongs to today: it must be typed for this date.
     e.TimeGiven = false;
     e.ClockStamped = false;
     Show(s, kTimeColumn, kCurrentRow, "", 5);
@@ -123,16 +144,19 @@ void TimeWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
     Show(s, kTimeColumn, kPreviousRow, e.Previous.Time, 5);
   }
   q.Time = static_cast<int16_t>(std::stoi(text));
-  // Without a date of its own the QSO takes the last logged QSO's date; the checks
-  // are made with the date that it will have.
-  const int32_t date = (!e.DateGiven && last != nullptr) ? last->Date : q.Date;
-  const bool future = date >= TodayUtc(s) && q.Time > NowUtc(s);
-  const bool beforeLast =
-      last != nullptr && (date < last->Date || (date == last->Date && q.Time < last->Time));
-  e.TimeGiven = !future && !beforeLast;
-  if (e.TimeGiven && !e.DateGiven && last != nullptr) {
-    q.Date = last->Date;
+  e.TimeTyped = true;
+  // Without a date of its own the QSO takes the last logged QSO's date (the
+  // first QSO of a log today's); the checks are made with the date that it will
+  // have. A typed date, even a refused one, stays: the time is checked again
+  // when the date is typed anew.
+  const bool dateMissing = !e.DateGiven && !e.DateTyped;
+  const int32_t date = !dateMissing ? q.Date : last != nullptr ? last->Date : TodayUtc(s);
+  e.TimeGiven = TimeFits(s, date, q.Time);
+  if (e.TimeGiven && dateMissing) {
+    q.Date = date;
     e.DateGiven = true;
+    if (s.log.QsoCount == 1 && s.run.setupComponent != nullptr)
+      s.run.setupComponent->FirstQsoDated(date);
     Show(s, kDateColumn, kCurrentRow, std::to_string(q.Date), 8);
   }
   Show(s, kTimeColumn, kCurrentRow, TimeText(q), 5, !e.TimeGiven);

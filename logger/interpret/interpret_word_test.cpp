@@ -191,6 +191,74 @@ TEST_F(TimeWords, MinutesOnAnotherDateAreRefused) {
   EXPECT_FALSE(s.entry.TimeGiven);
 }
 
+TEST_F(TimeWords, ARefusedTimeIsNeverReplacedByTheClock) {
+  clock.now.minute = 41;
+  Log("OZ1ABC", 20240512, 1441);
+  Type("14.39");  // before the last QSO: refused, blinking
+  EXPECT_FALSE(s.entry.TimeGiven);
+  Type("PA3XYZ 59 59 JO22AB");
+  // The reports would stamp the clock's time; the typed one stays, blinking,
+  // and the QSO cannot complete until a time is typed again.
+  EXPECT_EQ(Current().Time, 1439);
+  EXPECT_FALSE(s.entry.TimeGiven);
+  EXPECT_FALSE(s.entry.ClockStamped);
+  EXPECT_TRUE(Cell(12, 20).attr & 0x80);
+  EXPECT_FALSE(IsCompleteEntry(s));
+  // An error QSO does not take the last QSO's time over it either.
+  std::string rest;
+  InterpretWord(s, "ERROR", rest);
+  EXPECT_EQ(Current().Time, 1439);
+  EXPECT_FALSE(s.entry.TimeGiven);
+  Type("14.41");
+  EXPECT_EQ(Current().Time, 1441);
+  EXPECT_TRUE(s.entry.TimeGiven);
+  EXPECT_EQ(Current().Date, 20240512);
+}
+
+TEST_F(TimeWords, ATypedDateAndTimeStayInEitherOrderAfterMidnight) {
+  clock.now = {2024, 5, 13, 0, 0, 0, 0};
+  for (const char* line : {"23.59 20240512 59", "20240512 23.59 59", "59 20240512 23.59"}) {
+    ClearEntry(s);
+    s.log.QsoCount = 1;
+    Log("OZ1ABC", 20240512, 2350);
+    Type(line);
+    EXPECT_EQ(Current().Date, 20240512) << line;
+    EXPECT_EQ(Current().Time, 2359) << line;
+    EXPECT_TRUE(s.entry.DateGiven && s.entry.TimeGiven) << line;
+    EXPECT_FALSE(s.entry.ClockStamped) << line;
+  }
+  // A typed time that does not fit the date typed after it blinks.
+  ClearEntry(s);
+  Type("23.55 20240513");
+  EXPECT_EQ(Current().Date, 20240513);
+  EXPECT_FALSE(s.entry.TimeGiven);
+  EXPECT_EQ(Current().Time, 2355);
+  EXPECT_TRUE(Cell(12, 20).attr & 0x80);
+}
+
+TEST_F(TimeWords, ARefusedDateStaysUntilADateIsTypedAgain) {
+  Log("OZ1ABC", 20240510, 1000);
+  Type("20240513 11.00 59");  // tomorrow: refused
+  EXPECT_EQ(Current().Date, 20240513);
+  EXPECT_FALSE(s.entry.DateGiven);
+  EXPECT_FALSE(s.entry.ClockStamped);
+  EXPECT_FALSE(IsCompleteEntry(s));
+  Type("20240511");
+  EXPECT_TRUE(s.entry.DateGiven && s.entry.TimeGiven);
+  EXPECT_EQ(Current().Time, 1100);
+}
+
+TEST_F(TimeWords, ATimeOnTheFirstQsoIsOfToday) {
+  Type("14.12 59");
+  EXPECT_EQ(Current().Date, 20240512);
+  EXPECT_EQ(Current().Time, 1412);
+  EXPECT_TRUE(s.entry.DateGiven && s.entry.TimeGiven);
+  ClearEntry(s);
+  Type("14.45 59");  // later than the clock
+  EXPECT_FALSE(s.entry.TimeGiven);
+  EXPECT_EQ(Current().Time, 1445);
+}
+
 TEST_F(EntryFixture, DatesAfterTodayOrBeforeTheLastQsoBlink) {
   Log("OZ1ABC", 20240510, 1000);
   Type("20240513");

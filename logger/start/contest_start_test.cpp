@@ -4,11 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/files/data_file.h"
+#include "core/model/recheck.h"
 #include "logger/entry/entry_loop_fixture.h"
 #include "logger/start/main_menu.h"
+#include "screen/screen_fixture.h"
 
 namespace logger {
 namespace {
@@ -64,10 +68,46 @@ struct ContestStartTest : ::testing::Test {
     return file;
   }
 
+  /// A data file of band E at its place for the date stamp, with the QSO lines given.
+  std::string StoredLog(const std::string& stamp, const std::string& qsoLines) {
+    const std::string dir = w.home.Path() + "/MV_E_432/MV" + stamp;
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/MV" + stamp + ".DAT";
+    std::ofstream(file, std::ios::binary)
+        << "[Mirvak Data]\r\nVersion=3\r\nComment=Old log\r\nOwnCall=OK1KHL\r\n"
+           "OwnWWL=JO70FD\r\nBand=E\r\nRSTUsed=1\r\nQSOUsed=1\r\nWWLUsed=1\r\n\r\n"
+           "[Operators]\r\nOperator0=OK1KHL\r\n\r\n[QSORecords]\r\n"
+        << qsoLines;
+    return file;
+  }
+
+  /// F2 in the entry loop: the QSO lines of the data file at that moment.
+  struct FileProbe : StartSetup {
+    void SaveCopy() override { seen = testing::QsoLines(attachedBand->DataFileName); }
+    std::vector<std::string> seen;
+  };
+
   EntryWorld w{::testing::UnitTest::GetInstance()->current_test_info()->name()};
   RunContext& run = w.run;
   StartSetup setup;
 };
+
+/// Field i (1-based) of a data file QSO line.
+std::string Field(const std::string& line, int i) {
+  size_t start = 0;
+  for (int k = 1; k < i; ++k) start = line.find(';', start) + 1;
+  return line.substr(start, line.find(';', start) - start);
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::string kTodaysQsos =
+    "20240504;1012;SP6KBL;1;59;1;59;1;;JO81DF;0;250;60;250;;N;N;;V;0\r\n"
+    "20240504;1020;OE3KLU;1;59;2;59;2;;JN88EF;0;250;60;250;;N;N;;V;0\r\n"
+    "20240504;1030;DL0GTH;1;59;3;59;3;;JO50VI;0;180;300;180;;N;N;;V;0\r\n";
 
 TEST_F(ContestStartTest, StartFromScratchRunsTheLoopOnTheChosenBand) {
   w.keyboard.Type("e");  // band menu
@@ -178,6 +218,139 @@ TEST_F(ContestStartTest, MainMenuItemsOneAndTwoStartTheContestsAndThreeLeadsBack
   EXPECT_EQ(setup.entrySwitches, (std::vector<uint8_t>{1}));
   EXPECT_EQ(setup.preparedBands, "C");  // the loop ran on band C
   EXPECT_EQ(w.keyboard.Pending(), 0u);
+}
+
+TEST_F(ContestStartTest, ANewStartOffersTheStoredLogOfTodayInsteadOfReplacingIt) {
+  const struct {
+    const char* answer;
+    const char* steps;
+    const char* dataFileCalls;  ///< the callsigns in MV240504.DAT afterwards
+    bool keptAside;
+  } cases[] = {
+      {"1", "BO", "SP6KBL OE3KLU DL0GTH OK2ABC ", false},  // continue that log
+      {"2", "BCO", "OK2ABC ", true},                       // keep it, start anew
+      {"3", "", "SP6KBL OE3KLU DL0GTH ", false},           // cancel
+      {"\x1b", "", "SP6KBL OE3KLU DL0GTH ", false},
+  };
+  screen::testing::ShotTerminal terminal;
+  w.scr.terminal = &terminal;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    terminal.shots.clear();
+    std::filesystem::remove_all(w.home.Path() + "/MV_E_432");
+    const std::string file = StoredLog("240504", kTodaysQsos);
+    const std::string before = ReadAll(file);
+    setup.steps.clear();
+    w.keyboard.Type("e");
+    w.keyboard.Type(c.answer);
+    const bool starts = c.answer[0] == '1' || c.answer[0] == '2';
+    if (c.keptAside) w.keyboard.PressChar(' ');  // the new name shown
+    if (starts) {
+      w.Line("OK2ABC 59 59004 JO60AA");
+      w.Leave();
+    }
+    StartFromScratch(run, setup);
+    EXPECT_EQ(w.keyboard.Pending(), 0u);
+    EXPECT_EQ(setup.steps, c.steps);
+    EXPECT_EQ(run.DialogCancelled, !starts);
+    std::string calls;
+    for (const std::string& line : testing::QsoLines(file)) calls += Field(line, 3) + " ";
+    EXPECT_EQ(calls, c.dataFileCalls);
+    const std::string kept = w.home.Path() + "/MV_E_432/MV240504/MV240504.001";
+    EXPECT_EQ(std::filesystem::exists(kept), c.keptAside);
+    if (c.keptAside) {
+      EXPECT_EQ(ReadAll(kept), before);
+    }
+    bool offered = false, toldName = false;
+    for (const auto& shot : terminal.shots) {
+      const std::string page = screen::testing::PageRows(shot, 1, 25);
+      offered = offered || (page.find("This band has a log of today") != std::string::npos &&
+                            page.find("1: Continue that log") != std::string::npos &&
+                            page.find("2: Keep it and start a new log") != std::string::npos &&
+                            page.find("3: Cancel") != std::string::npos);
+      toldName = toldName || (page.find("The log stored before is now") != std::string::npos &&
+                              page.find("MV240504.001") != std::string::npos);
+    }
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(toldName, c.keptAside);
+  }
+}
+
+TEST_F(ContestStartTest, TheFirstSaveOfANewLogKeepsAStoredLogOfItsDate) {
+  // The first QSO is dated yesterday, whose log is on disk: the start did not
+  // see it, the save does.
+  const std::string file = StoredLog("240503", kTodaysQsos);
+  const std::string before = ReadAll(file);
+  w.keyboard.Type("e");
+  w.Line("20240503 18.00 OK2ABC 59 59004 JO60AA");
+  w.keyboard.PressChar(' ');  // the stored log's new name
+  w.Leave();
+  StartFromScratch(run, setup);
+  EXPECT_EQ(w.keyboard.Pending(), 0u);
+  EXPECT_EQ(ReadAll(w.home.Path() + "/MV_E_432/MV240503/MV240503.001"), before);
+  const std::vector<std::string> qsos = testing::QsoLines(file);
+  ASSERT_EQ(qsos.size(), 1u);
+  EXPECT_EQ(Field(qsos[0], 3), "OK2ABC");
+}
+
+TEST_F(ContestStartTest, AContinuedLogSavesToTheFileItWasLoadedFrom) {
+  // QSO 1 has a date out of range, read as 19930101.
+  const std::string file =
+      StoredLog("240503",
+                "20249999;1412;SP6KBL;1;59;1;59;1;;JO81DF;0;250;60;250;;N;N;;V;0\r\n"
+                "20240503;1420;DL0GTH;1;59;2;59;2;;JO50VI;0;180;300;180;;N;N;;V;0\r\n");
+  w.keyboard.Type("e");
+  w.keyboard.Enter();
+  w.Line("OK2ABC 59 59003 JO60AA");
+  w.Line("Q");  // a change to a stored QSO: the whole file is written
+  w.Leave();
+  const std::unique_ptr<BandSession> s = ContinueOnOldData(run, setup);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->entry.DataFileName, file);
+  EXPECT_FALSE(std::filesystem::exists(w.home.Path() + "/MV_E_432/MV930101"));
+  const std::vector<std::string> qsos = testing::QsoLines(file);
+  ASSERT_EQ(qsos.size(), 3u);
+  EXPECT_EQ(Field(qsos[2], 3), "OK2ABC");
+  EXPECT_EQ(Field(qsos[2], 18), "Q");
+}
+
+TEST_F(ContestStartTest, SentSerialsAndQslMarksReachTheFileAtOnceAndNeverChange) {
+  FileProbe probe;
+  probe.run = &run;
+  // A log with a removed QSO's line: its number 2 went on the air.
+  const std::string file =
+      StoredLog("240503",
+                "20240503;1412;SP6KBL;1;59;1;59;1;;JO81DF;0;250;60;250;;N;N;;V;0\r\n"
+                "20240503;1415;$RMV;1;59;2;59;5;;JO81DF;0;250;60;250;;;;;V;0\r\n"
+                "20240503;1420;DL0GTH;1;59;3;59;2;;JO50VI;0;180;300;180;;N;N;;V;0\r\n");
+  w.keyboard.Type("e");
+  w.keyboard.Enter();
+  w.Line("OK2ABC 59 59003 JO60AA");  // slot 4, serial 4
+  w.Line("Q");
+  w.keyboard.PressScan(scan::kF2);  // the file as it is now, before leaving
+  w.Leave();
+  ContinueOnOldData(run, probe);
+
+  const std::vector<std::string> expected = {
+      "20240503;1412;SP6KBL;1;59;1;59;1;;JO81DF;0;250;60;250;;N;N;;V;0",
+      "20240503;1420;DL0GTH;1;59;3;59;2;;JO50VI;0;180;300;180;;N;N;;V;0",
+  };
+  ASSERT_EQ(probe.seen.size(), 3u);
+  EXPECT_EQ(probe.seen[0], expected[0]);
+  EXPECT_EQ(probe.seen[1], expected[1]);
+  EXPECT_EQ(Field(probe.seen[2], 3), "OK2ABC");
+  EXPECT_EQ(Field(probe.seen[2], 6), "4");
+  EXPECT_EQ(Field(probe.seen[2], 18), "Q");
+
+  // Loaded again and written again, every sent number stays.
+  const std::string saved = ReadAll(file);
+  core::BandLog again;
+  again.Band = 'E';  // the reader leaves the band to its caller
+  core::TestDefaults againDefaults;
+  ASSERT_TRUE(core::ParseBandLog(saved, again, againDefaults, run.dxcc));
+  core::RecheckBandLog(again, againDefaults, run.dxcc, again.QsoCount);
+  EXPECT_EQ(core::DataFileText(again, againDefaults, again.QsoCount), saved);
+  EXPECT_EQ(core::SentSerial(again, again.QsoCount + 1), 5);
 }
 
 }  // namespace

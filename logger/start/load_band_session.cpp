@@ -18,6 +18,9 @@ std::unique_ptr<BandSession> LoadBandSession(RunContext& run, char band,
                            session->defaults, run.dxcc, run.DialogCancelled};
   core::LoadBandLog(files, dataFile, true, false);
   if (run.DialogCancelled) return nullptr;
+  // Saved to the same file: the log's own.
+  session->entry.DataFileName = dataFile;
+  session->entry.DataFileOwned = true;
 
   screen::StatusBox(run.screen, "Sorting and checking data");
   run.screen.Refresh();

@@ -11,7 +11,8 @@ namespace logger {
 /// a return to a band of a multiband contest need it: the band log with its
 /// QSOs, comment, operators and test defaults loaded, re-checked under the
 /// "Sorting and checking data" box (duplicates, DXCC count, exchange count,
-/// square count), the worked-before order and the ODX. nullptr, with
+/// square count), the worked-before order and the ODX; the session saves to
+/// the same file. nullptr, with
 /// DialogCancelled set, when the file could not be loaded (the load has told
 /// the operator why).
 std::unique_ptr<BandSession> LoadBandSession(RunContext& run, char band,

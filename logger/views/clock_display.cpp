@@ -1,5 +1,6 @@
 #include "logger/views/clock_display.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/model/calendar.h"
@@ -17,6 +18,13 @@ bool UpdateClock(screen::Screen& s, core::UtcOffsetSetting utcOffset, ClockDispl
     s.At(76 + static_cast<int>(i), 2).ch = static_cast<uint8_t>(text[i]);
   clock.RememberedMinute = now.minute;
   return true;
+}
+
+int64_t MsUntilClockChanges(const platform::LocalTime& now) {
+  // The local clock and the steady one may tick a few milliseconds apart.
+  constexpr int64_t kSlackMs = 20;
+  const int64_t intoMinute = std::min(now.second, 59) * 1000LL + now.hundredths * 10LL;
+  return 60000 - intoMinute + kSlackMs;
 }
 
 bool ShowClock(screen::Screen& s, core::UtcOffsetSetting utcOffset, ClockDisplay& clock) {

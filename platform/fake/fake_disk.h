@@ -24,21 +24,27 @@ class FakeDisk : public Disk {
   int64_t FreeBytes(const std::string&) override { return freeBytes; }
   WriteResult WriteWhole(const std::string& path, std::string_view bytes) override {
     ++wholeWrites;
-    if (failWrites) return {false, "write refused by the test"};
+    if (Fails(path)) return {false, "write refused by the test"};
     return real_.WriteWhole(path, bytes);
   }
   WriteResult Append(const std::string& path, std::string_view bytes) override {
     ++appends;
-    if (failWrites) return {false, "append refused by the test"};
+    if (Fails(path)) return {false, "append refused by the test"};
     return real_.Append(path, bytes);
   }
 
   int64_t freeBytes = int64_t{1} << 40;
   bool failWrites = false;
+  /// Writes below this directory fail (a full or read-only disk there); empty: none.
+  std::string failWritesUnder;
   int wholeWrites = 0;
   int appends = 0;
 
  private:
+  bool Fails(const std::string& path) const {
+    return failWrites || (!failWritesUnder.empty() && path.starts_with(failWritesUnder + "/"));
+  }
+
   PosixDisk real_;
 };
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/fake/fake_clock.h"
 #include "platform/keyboard.h"
 
 namespace platform::fake {
@@ -13,12 +14,14 @@ struct KeysExhausted : std::runtime_error {
   KeysExhausted() : std::runtime_error("the scripted keys ran out") {}
 };
 
-/// A keyboard that plays a script of keys.
+/// A keyboard that plays a script of keys, and of idle times between them
+/// that pass on a fake clock while the code under test waits.
 class FakeKeyboard : public Keyboard {
  public:
   struct Step {
     KeyPair key;
     uint8_t modifiers = 0;
+    int64_t idleMs = 0;  ///< > 0: no key, this long
   };
 
   /// Ordinary characters, one key each.
@@ -28,19 +31,34 @@ class FakeKeyboard : public Keyboard {
   void PressScan(char scanCode, uint8_t modifiers = 0) { Press({scanCode, 0}, modifiers); }
   void Enter() { PressChar(13); }
   void Esc() { PressChar(27); }
+  /// The next key comes only after ms of idle keyboard, which pass on the
+  /// clock given to SetClock while the code waits.
+  void Idle(int64_t ms);
+  /// The clock that waits move forward.
+  void SetClock(FakeClock* clock) { clock_ = clock; }
   /// What HeldModifiers reports (nullopt: the source cannot tell).
   void SetHeld(std::optional<uint8_t> held) { held_ = held; }
+  /// Keys and idle times still in the script.
   size_t Pending() const { return script_.size(); }
 
-  bool KeyAvailable() override { return !script_.empty(); }
+  /// Without a key at the front: passes idle time up to the deadline; throws
+  /// KeysExhausted when the script is over (the wait would never end).
+  bool WaitForKey(const WaitOptions& options) override;
+  bool KeyAvailable() override { return !script_.empty() && script_.front().idleMs == 0; }
   KeyPair ReadKey() override;
   uint8_t LastKeyModifiers() override { return lastModifiers_; }
   std::optional<uint8_t> HeldModifiers() override { return held_; }
 
+  /// Waits that ended without a key (at a deadline or a change of modifiers).
+  int idleWakes = 0;
+
  private:
+  void PassTime(int64_t ms);
+
   std::deque<Step> script_;
   uint8_t lastModifiers_ = 0;
   std::optional<uint8_t> held_;
+  FakeClock* clock_ = nullptr;
 };
 
 }  // namespace platform::fake

@@ -13,13 +13,14 @@ class FakeTerminal : public Terminal {
     cursorVisible = visible;
     ++shows;
   }
+  void Redraw() override { ++redraws; }
   void Suspend() override { ++suspends; }
   void Resume() override { ++resumes; }
 
   PageCells shown{};
   int cursorX = 1, cursorY = 1;
   bool cursorVisible = false;
-  int shows = 0, suspends = 0, resumes = 0;
+  int shows = 0, redraws = 0, suspends = 0, resumes = 0;
 };
 
 }  // namespace platform::fake

@@ -9,7 +9,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <vector>
 
+#include "logger/entry/entry_loop.h"
+#include "logger/entry/entry_loop_fixture.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_keyboard.h"
 #include "platform/fake/fake_speaker.h"
@@ -165,6 +169,59 @@ TEST_F(DiskFullTest, WritesThatRunIntoAFullDiskAreCutBackAndReported) {
   ++number;
   EXPECT_TRUE(StoreAndCheck(driver, number, "room again"));
   EXPECT_EQ(driver.onDisk, number);
+}
+
+/// The callsigns in the QSO lines of a data file.
+std::set<std::string> CallsIn(const std::string& path) {
+  std::set<std::string> calls;
+  for (const std::string& line : logger::testing::QsoLines(path)) {
+    const size_t start = line.find(';', line.find(';') + 1) + 1;
+    calls.insert(line.substr(start, line.find(';', start) - start));
+  }
+  return calls;
+}
+
+TEST_F(DiskFullTest, LeavingTheBandOnAFullDiskKeepsEveryStoredQsoInTheFileOrTheRescueCopy) {
+  logger::testing::EntryWorld w("DiskFullExit");
+  logger::testing::TempHome user("DiskFullUser");
+  w.session.run.HomeDirectory = home_;
+  w.environment.variables["HOME"] = user.Path();
+  w.session.run.setup.BackupDirectory = "BACKUP";  // on the full disk too
+  {
+    std::ofstream filler(home_ + "/FILLER", std::ios::binary);
+    filler << std::string(static_cast<size_t>(FreeBytes() - 8 * 1024), 'f');
+  }
+  // Each QSO line is followed by Esc: it closes the box of a failed write,
+  // and the entry line ignores it when the write went well.
+  constexpr int kQsos = 150;
+  std::vector<std::string> calls;
+  for (int i = 0; i < kQsos; ++i) {
+    std::string call = "OK1";
+    call += static_cast<char>('A' + i / 26 / 26 % 26);
+    call += static_cast<char>('A' + i / 26 % 26);
+    call += static_cast<char>('A' + i % 26);
+    calls.push_back(call);
+    char serial[8];
+    std::snprintf(serial, sizeof serial, "%03d", i % 999 + 1);
+    w.Line(call + " 59 59" + serial + " JO60AA");
+    w.keyboard.Esc();
+  }
+  w.Leave();
+  w.keyboard.Esc();           // the exit save's write error
+  w.keyboard.PressChar(' ');  // where the rescue copy is
+  w.keyboard.Type("4");       // discard, with the rescue copy written
+  logger::RunEntryLoop(w.session);
+
+  EXPECT_EQ(w.keyboard.Pending(), 0u) << "the exit save did not fail, or asked otherwise";
+  ASSERT_EQ(w.session.log.QsoCount - 1, kQsos);
+  const std::string dataFile = home_ + "/MV_C_144/MV240504/MV240504.DAT";
+  const std::set<std::string> inFile = CallsIn(dataFile);
+  const std::set<std::string> inRescue = CallsIn(user.Path() + "/MV_C_144_MV240504.DAT");
+  EXPECT_LT(inFile.size(), calls.size()) << "the disk never filled up";
+  for (const std::string& call : calls) {
+    EXPECT_TRUE(inFile.count(call) || inRescue.count(call)) << call << " is lost";
+  }
+  EXPECT_EQ(inRescue.size(), calls.size());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace upgrade {
 /// closes every box instead of hanging the run.
 class NoKeyboard : public platform::Keyboard {
  public:
+  bool WaitForKey(const platform::WaitOptions&) override { return true; }  // Esc, at once
   bool KeyAvailable() override { return false; }
   platform::KeyPair ReadKey() override { return {' ', '\x1B'}; }
   uint8_t LastKeyModifiers() override { return 0; }

@@ -1,0 +1,77 @@
+// The whole-file save of the band's log, which never replaces another log.
+#include "logger/entry/log_saving.h"
+
+#include <string>
+
+#include "core/files/data_file.h"
+#include "core/files/data_file_keep.h"
+#include "core/model/band_table.h"
+#include "screen/message_box.h"
+#include "screen/window.h"
+
+namespace logger {
+namespace {
+
+constexpr uint16_t kStoredLogHelp = 26;
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string DirectoryOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}  // namespace
+
+void ShowKeptAside(screen::Screen& s, const std::string& keptAs) {
+  screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Stored log kept",
+                     "The log stored before is now", FileNameOf(keptAs), kStoredLogHelp);
+}
+
+bool SaveWholeLog(BandSession& s) {
+  const int n = s.log.QsoCount - 1;
+  EntryState& e = s.entry;
+  if (n <= 0) return true;
+  if (e.DataFileName.empty()) {
+    e.DataFileName =
+        core::ContestFileName(s.run.HomeDirectory, s.log.Band, s.log.Qso(1).Date, "DAT");
+  }
+  const std::string& name = e.DataFileName;
+  // Made again at every save: an earlier attempt may have failed for want of room.
+  const std::string directory = DirectoryOf(name);
+  if (!directory.empty()) s.run.disk.MakeDirectories(directory);
+
+  if (!e.DataFileOwned && core::DataFileHoldsQsos(s.run.disk, name)) {
+    const std::string kept = core::KeepDataFileAside(s.run.disk, name);
+    if (kept.empty()) {
+      screen::MessageBox(s.run.screen, true, screen::kWarningScheme, "\x1b",
+                         s.run.screen.texts.AlertTitle, "A stored log of this date",
+                         "cannot be kept: not saved", kStoredLogHelp);
+      s.run.DialogCancelled = true;
+      e.DataFileBehind = true;
+      return false;
+    }
+    ShowKeptAside(s.run.screen, kept);
+  }
+
+  core::ContestFiles files{s.run.screen, s.run.disk, s.run.HomeDirectory,  s.log,
+                           s.defaults,   s.run.dxcc, s.run.DialogCancelled};
+  screen::ScreenCopy copy = screen::SaveScreen(s.run.screen);
+  screen::StatusBox(s.run.screen, "Saving QSO data");
+  s.run.screen.Refresh();
+  const bool written = core::SaveBandLog(files, n, name);
+  screen::RestoreScreen(s.run.screen, copy);
+  if (!written) {
+    e.DataFileBehind = true;
+    return false;
+  }
+  e.DataFileOwned = true;
+  e.Unsaved = false;
+  e.DataFileBehind = false;
+  return true;
+}
+
+}  // namespace logger
