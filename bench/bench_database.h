@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "core/geography/dxcc_database.h"
+#include "platform/posix_disk.h"
 
 namespace bench {
 
@@ -9,7 +10,8 @@ namespace bench {
 /// has none, so the benchmarks run either way.
 inline core::DxccDatabase BenchDatabase() {
   core::DxccDatabase db;
-  core::LoadDxccDatabase(MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC", db);
+  platform::PosixDisk disk;
+  core::LoadDxccDatabase(disk, MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC", db);
   if (db.PrefixCount > 0) return db;
   const char* names[] = {"9A", "DL", "EA", "F",  "G",  "HA", "I",  "LA", "OH",
                          "OK", "OZ", "PA", "S5", "SM", "SP", "UA", "YL", "YO"};

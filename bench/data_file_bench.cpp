@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/model/recheck.h"
 #include "platform/fake/fake_clock.h"

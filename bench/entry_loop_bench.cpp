@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/model/recheck.h"
 #include "logger/entry/entry_loop_fixture.h"

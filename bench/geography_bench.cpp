@@ -9,6 +9,7 @@
 #include "core/geography/dxcc_database.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
+#include "platform/posix_disk.h"
 
 namespace {
 
@@ -60,7 +61,8 @@ BENCHMARK(BM_DistanceAndBearingFullLog);
 
 void BM_LookupCallsignFullLog(benchmark::State& state) {
   auto db = std::make_unique<core::DxccDatabase>();
-  core::LoadDxccDatabase(kDatabase, *db);
+  platform::PosixDisk disk;
+  core::LoadDxccDatabase(disk, kDatabase, *db);
   if (db->PrefixCount == 0) {
     state.SkipWithError("no DATABASE/MIRVAK.DXC in the build");
     return;
@@ -74,9 +76,10 @@ void BM_LookupCallsignFullLog(benchmark::State& state) {
 BENCHMARK(BM_LookupCallsignFullLog);
 
 void BM_LoadDxccDatabase(benchmark::State& state) {
+  platform::PosixDisk disk;
   auto db = std::make_unique<core::DxccDatabase>();
   for (auto _ : state) {
-    core::LoadDxccDatabase(kDatabase, *db);
+    core::LoadDxccDatabase(disk, kDatabase, *db);
     benchmark::DoNotOptimize(db->PrefixCount);
   }
 }

@@ -11,6 +11,9 @@ namespace platform {
 struct WriteResult {
   bool ok = true;
   std::string error;
+  /// The write was refused because a symbolic link, or something that is not
+  /// a regular file, stands at the name.
+  bool refused = false;
 };
 
 /// What a name in the file system is. Anything that is neither a regular file
@@ -64,9 +67,12 @@ class Disk {
   /// name in the same directory, flushed, then renamed over the old one, whose
   /// mode it keeps. A symbolic link at path is refused.
   virtual WriteResult WriteWhole(const std::string& path, std::string_view bytes) = 0;
-  /// Appends with one write and a flush; a failed or short append is cut back
-  /// to the old length, so the file is never left with half a line. A symbolic
-  /// link at path is refused.
+  /// Appends lines with one write and a flush, creating the file when it is
+  /// missing. When the file does not end in a line end (its last byte is not
+  /// LF), CR LF goes first in the same write, so the new text never joins the
+  /// last line. A failed or short append is cut back to the old length, so the
+  /// file is never left with half a line. A symbolic link at path, or anything
+  /// but a regular file, is refused.
   virtual WriteResult Append(const std::string& path, std::string_view bytes) = 0;
 };
 

@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // Reads until the end of the file; the size from fstat is only a hint, since files of
-// /proc and pipes report 0. False on a read error.
+// /proc report 0. False on a read error.
 bool ReadAll(int fd, std::string& out) {
   out.clear();
   char buffer[65536];
@@ -52,10 +52,12 @@ bool MappedFile::OpenCopy(const std::string& path) { return OpenFile(path, false
 
 bool MappedFile::OpenFile(const std::string& path, bool allowMap) {
   Close();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // O_NONBLOCK so that a FIFO planted under the database's name cannot hang the
+  // open; only a regular file is read.
+  int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return false;
   }

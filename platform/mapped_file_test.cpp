@@ -1,6 +1,7 @@
 #include "platform/mapped_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -48,6 +49,16 @@ TEST_F(MappedFileTest, MissingFileAndDirectoryAreNotOpened) {
   EXPECT_FALSE(f.Open((dir / "none").string()));
   EXPECT_FALSE(f.IsOpen());
   EXPECT_FALSE(f.Open(dir.string()));
+  EXPECT_FALSE(f.IsOpen());
+}
+
+// A FIFO under the database's name has no writer: opening it must neither hang nor succeed.
+TEST_F(MappedFileTest, FifoIsRefusedWithoutWaiting) {
+  const std::string path = (dir / "CALLS.NXB").string();
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  MappedFile f;
+  EXPECT_FALSE(f.Open(path));
+  EXPECT_FALSE(f.OpenCopy(path));
   EXPECT_FALSE(f.IsOpen());
 }
 

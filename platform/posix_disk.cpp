@@ -1,16 +1,16 @@
 #include "platform/posix_disk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <dirent.h>
-#include <stdio.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <random>
 
 namespace platform {
 namespace {
@@ -49,7 +49,31 @@ EntryKind KindOfMode(mode_t mode) {
   return EntryKind::kOther;
 }
 
+std::string RandomLetters() {
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device random;
+  std::string letters;
+  for (int i = 0; i < 6; ++i) letters += kLetters[random() % (sizeof kLetters - 1)];
+  return letters;
+}
+
 }  // namespace
+
+// Creates a new file beside path under a name no one else holds:
+// path + "." + six characters + ".tmp~", made with O_EXCL, so that a file or
+// link already standing at that name is never opened. Gives the open
+// descriptor and the name, or -1.
+int PosixDisk::CreateUniqueTemporary(const std::string& path, unsigned mode, std::string& name) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = path + "." + (temporaryNames_ ? temporaryNames_() : RandomLetters()) + ".tmp~";
+    int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    static_cast<mode_t>(mode));
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
 
 std::optional<std::string> PosixDisk::ReadWhole(const std::string& path) {
   return ReadHead(path, SIZE_MAX);
@@ -140,9 +164,27 @@ int64_t PosixDisk::FreeBytes(const std::string& directory) {
 }
 
 WriteResult PosixDisk::WriteWhole(const std::string& path, std::string_view bytes) {
-  std::string temp = path + ".tmp~";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return {false, ErrorText("cannot create", temp)};
+  // What stands at the target decides the mode of the new file; a link or
+  // anything but a regular file is never written through.
+  mode_t mode = 0644;
+  bool keepMode = false;
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) == 0) {
+    if (S_ISLNK(st.st_mode))
+      return {false, "refusing to write through the symbolic link " + path, true};
+    if (!S_ISREG(st.st_mode))
+      return {false, "refusing to write over " + path + ": not a regular file", true};
+    mode = st.st_mode & 07777;
+    keepMode = true;
+  } else if (errno != ENOENT) {
+    return {false, ErrorText("cannot examine", path)};
+  }
+
+  std::string temp;
+  int fd = CreateUniqueTemporary(path, mode, temp);
+  if (fd < 0) return {false, ErrorText("cannot create a temporary file for", path)};
+  // The mode given to open is cut by the umask; the old file's mode is set exactly.
+  if (keepMode) ::fchmod(fd, mode);
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     WriteResult failed{false, ErrorText("cannot write", temp)};
     ::close(fd);
@@ -154,6 +196,8 @@ WriteResult PosixDisk::WriteWhole(const std::string& path, std::string_view byte
     ::unlink(temp.c_str());
     return failed;
   }
+  // rename replaces whatever name stands at path, a link planted meanwhile
+  // included, and never writes through it.
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     WriteResult failed{false, ErrorText("cannot rename to", path)};
     ::unlink(temp.c_str());
@@ -169,20 +213,42 @@ WriteResult PosixDisk::WriteWhole(const std::string& path, std::string_view byte
 }
 
 WriteResult PosixDisk::Append(const std::string& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return {false, ErrorText("cannot open", path)};
+  // O_NOFOLLOW refuses a link at the name; O_NONBLOCK keeps a FIFO from
+  // hanging the open (it is refused below).
+  int fd =
+      ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (errno == ELOOP)
+      return {false, "refusing to append through the symbolic link " + path, true};
+    return {false, ErrorText("cannot open", path)};
+  }
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     WriteResult failed{false, ErrorText("cannot read the size of", path)};
     ::close(fd);
     return failed;
   }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return {false, "refusing to append to " + path + ": not a regular file", true};
+  }
   const off_t oldLength = st.st_size;
+  std::string text;
+  if (oldLength > 0) {
+    char last = '\n';
+    if (::pread(fd, &last, 1, oldLength - 1) != 1) {
+      WriteResult failed{false, ErrorText("cannot read the end of", path)};
+      ::close(fd);
+      return failed;
+    }
+    if (last != '\n') text = "\r\n";
+  }
+  text += bytes;
   ssize_t n;
   do {
-    n = ::write(fd, bytes.data(), bytes.size());
+    n = ::write(fd, text.data(), text.size());
   } while (n < 0 && errno == EINTR);
-  bool ok = n == static_cast<ssize_t>(bytes.size());
+  bool ok = n == static_cast<ssize_t>(text.size());
   if (!ok && n >= 0) errno = ENOSPC;
   WriteResult result;
   if (ok && ::fdatasync(fd) != 0) ok = false;

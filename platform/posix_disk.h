@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/disk.h"
 
 namespace platform {
@@ -6,6 +8,13 @@ namespace platform {
 /// The disk of a POSIX system: statvfs, and writes made safe with fsync and rename.
 class PosixDisk : public Disk {
  public:
+  /// Gives the six characters that make a temporary file's name unique; each
+  /// call a new try. Tests pass their own to plant files at the names to come.
+  using NameSource = std::function<std::string()>;
+
+  PosixDisk() = default;
+  explicit PosixDisk(NameSource temporaryNames) : temporaryNames_(std::move(temporaryNames)) {}
+
   std::optional<std::string> ReadWhole(const std::string& path) override;
   std::optional<std::string> ReadHead(const std::string& path, size_t maxBytes) override;
   EntryKind KindOf(const std::string& path, bool noFollow = false) override;
@@ -17,6 +26,11 @@ class PosixDisk : public Disk {
   int64_t FreeBytes(const std::string& directory) override;
   WriteResult WriteWhole(const std::string& path, std::string_view bytes) override;
   WriteResult Append(const std::string& path, std::string_view bytes) override;
+
+ private:
+  int CreateUniqueTemporary(const std::string& path, unsigned mode, std::string& name);
+
+  NameSource temporaryNames_;
 };
 
 }  // namespace platform

@@ -4,8 +4,8 @@
 
 #include "screen/keys.h"
 #include "screen/list_navigation.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace screen {
 namespace {
@@ -121,7 +121,9 @@ void HelpDisplay(Screen& s, uint8_t fg, uint8_t bg, std::string_view language, u
   const int cursorX = s.cursorX, cursorY = s.cursorY;
   const bool visible = s.cursorVisible;
   CursorOff(s);
-  ShowHelpText(s, language, fg, bg, LoadHelpSection(s.homeDirectory, language, context));
+  ShowHelpText(
+      s, language, fg, bg,
+      s.disk ? LoadHelpSection(*s.disk, s.homeDirectory, language, context) : HelpSection{});
   s.cursorX = cursorX;
   s.cursorY = cursorY;
   if (visible) CursorOn(s);

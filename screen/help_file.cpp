@@ -1,6 +1,6 @@
 #include "screen/help_file.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "text/text_helpers.h"
 
@@ -51,10 +51,11 @@ std::string HelpFileName(const std::string& homeDirectory, std::string_view lang
   return homeDirectory.empty() ? name : homeDirectory + "/" + name;
 }
 
-HelpSection LoadHelpSection(const std::string& homeDirectory, std::string_view language,
-                            uint16_t context) {
-  std::ifstream in(HelpFileName(homeDirectory, language), std::ios::binary);
-  if (!in.is_open()) return {};
+HelpSection LoadHelpSection(platform::Disk& disk, const std::string& homeDirectory,
+                            std::string_view language, uint16_t context) {
+  const std::optional<std::string> bytes = disk.ReadWhole(HelpFileName(homeDirectory, language));
+  if (!bytes) return {};
+  std::istringstream in(*bytes);
   return ReadHelpSection(in, context);
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/disk.h"
+
 namespace screen {
 
 constexpr size_t kHelpLineMax = 65;
@@ -29,7 +31,7 @@ std::string HelpFileName(const std::string& homeDirectory, std::string_view lang
 
 /// The help section from the help file of the language; empty when the file
 /// or the section is missing.
-HelpSection LoadHelpSection(const std::string& homeDirectory, std::string_view language,
-                            uint16_t context);
+HelpSection LoadHelpSection(platform::Disk& disk, const std::string& homeDirectory,
+                            std::string_view language, uint16_t context);
 
 }  // namespace screen

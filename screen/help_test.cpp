@@ -1,7 +1,6 @@
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "platform/fake/memory_disk.h"
 #include "screen/help_display.h"
 #include "screen/help_file.h"
 #include "screen/keys.h"
@@ -10,7 +9,6 @@
 
 namespace screen {
 namespace {
-namespace fs = std::filesystem;
 namespace scan = platform::scan;
 using testing::Cp437;
 
@@ -93,18 +91,12 @@ TEST(HelpFileTest, MissingHelpMessagesByLanguage) {
 
 struct HelpDisplayTest : testing::ScreenFixture {
   HelpDisplayTest() {
-    // One directory per test: CTest runs the tests of this fixture side by side.
-    dir = fs::path(::testing::TempDir()) /
-          (std::string("screen_help_") +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    s.homeDirectory = dir.string();
+    s.homeDirectory = dir;
+    s.disk = &disk;
   }
-  ~HelpDisplayTest() override { fs::remove_all(dir); }
 
   void WriteHelp(const std::string& language, const std::string& bytes) {
-    std::ofstream((dir / ("MV_" + language + ".HLP")).string(), std::ios::binary) << bytes;
+    disk.AddFile(dir + "/MV_" + language + ".HLP", bytes);
   }
   static std::string Section(int context, int lines) {
     std::string out = "[" + std::to_string(context) + "]\r\n";
@@ -112,7 +104,8 @@ struct HelpDisplayTest : testing::ScreenFixture {
     return out;
   }
 
-  fs::path dir;
+  platform::fake::MemoryDisk disk;
+  std::string dir = "/home/op";
 };
 
 TEST_F(HelpDisplayTest, ShortSectionOpensASmallWindowThatOnlyEscCloses) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/posix_disk.h"
 #include "screen/help_file.h"
 
 namespace screen {
@@ -113,6 +114,7 @@ class HelpTextTest : public testing::Test {
     raw_ = nullptr;
   }
   static RawHelpFile* raw_;
+  platform::PosixDisk disk_;  // the help file as shipped
 };
 RawHelpFile* HelpTextTest::raw_ = nullptr;
 
@@ -157,7 +159,7 @@ TEST_F(HelpTextTest, SectionsAreExactlyThePassedContexts) {
 TEST_F(HelpTextTest, EveryPassedContextLoadsItsWholeSection) {
   for (uint16_t context : PassedContexts()) {
     SCOPED_TRACE("context " + std::to_string(context));
-    const HelpSection shown = LoadHelpSection(kDataDirectory, "ENG", context);
+    const HelpSection shown = LoadHelpSection(disk_, kDataDirectory, "ENG", context);
     ASSERT_FALSE(shown.lines.empty());
     EXPECT_FALSE(shown.lines.front().empty()) << "first line blank";
     EXPECT_NE(shown.lines.back().find_first_not_of(' '), std::string::npos)

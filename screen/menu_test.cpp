@@ -1,8 +1,6 @@
 #include "screen/menu.h"
 
-#include <filesystem>
-#include <fstream>
-
+#include "platform/fake/memory_disk.h"
 #include "screen/screen_fixture.h"
 #include "screen/window.h"
 
@@ -117,19 +115,16 @@ TEST_F(MenuTest, OtherMenusEndOnEscIgnoreF10AndTakeLowerCaseLetters) {
 }
 
 TEST_F(MenuTest, F1ShowsTheHelpOfTheMenusContext) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::path(::testing::TempDir()) / "screen_menu_help";
-  fs::create_directories(dir);
-  std::ofstream((dir / "MV_ENG.HLP").string(), std::ios::binary)
-      << "[11]\r\nThe main menu\r\n[12]\r\nThe band menu\r\n";
-  s.homeDirectory = dir.string();
+  platform::fake::MemoryDisk disk;
+  disk.AddFile("/home/op/MV_ENG.HLP", "[11]\r\nThe main menu\r\n[12]\r\nThe band menu\r\n");
+  s.homeDirectory = "/home/op";
+  s.disk = &disk;
   keyboard.PressScan(scan::kF1);
   keyboard.Esc();  // closes the help, not the menu
   keyboard.Type("1");
   EXPECT_EQ(MainMenu(), '1');
   EXPECT_NE(ShotRows(1, 1, 25).find("The main menu"), std::string::npos);
   EXPECT_EQ(ShotRows(2, 1, 25).find("The main menu"), std::string::npos);
-  fs::remove_all(dir);
 }
 
 }  // namespace

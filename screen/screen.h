@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/disk.h"
 #include "platform/clock.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
@@ -94,6 +95,8 @@ class Screen {
   bool transmitting = false;   ///< the PTT state behind ShowTransmitIndicator
   /// Where the help files live; empty means the current directory.
   std::string homeDirectory;
+  /// The disk the help files are read from; without one no help text is found.
+  platform::Disk* disk = nullptr;
   /// FlushKeyboard discards keys typed ahead. Tests that script their keys
   /// before the code runs turn this off, or the flush would eat the script.
   bool discardTypeAhead = true;

@@ -39,7 +39,7 @@ void WriteFormKeys(screen::Screen& s, int row) {
 
 void MirvakSetup::BeforeEntry() {
   if (band_ == nullptr) return;
-  band_->bandSettings = core::LoadBandSettings(run_.HomeDirectory, band_->Band);
+  band_->bandSettings = core::LoadBandSettings(run_.disk, run_.HomeDirectory, band_->Band);
 }
 
 void MirvakSetup::AskComment(std::string& comment) {

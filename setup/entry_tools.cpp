@@ -1,9 +1,6 @@
 // The set-up component's tools of the entry loop: the call database, the
 // band's settings, the backup copy (F2), the mode (F7), the shell (F9) and the
 // exit menu (F10).
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/files/band_settings.h"
@@ -19,8 +16,6 @@
 namespace setup {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr uint16_t kCallDatabaseHelp = 22;
 constexpr uint16_t kBackupHelp = 23;
 constexpr uint16_t kModeHelp = 24;
@@ -32,7 +27,7 @@ constexpr uint8_t kLeaveContest = 3;
 
 /// A configured path: as it is when absolute, otherwise below the home directory.
 std::string BelowHome(const std::string& home, const std::string& path) {
-  if (home.empty() || fs::path(path).is_absolute()) return path;
+  if (home.empty() || path.starts_with('/')) return path;
   return home + "/" + path;
 }
 
@@ -46,17 +41,7 @@ std::string BackupTarget(const std::string& home, const std::string& backupDirec
   if (!home.empty() && dataFile.starts_with(prefix)) {
     return root + "/" + dataFile.substr(prefix.size());
   }
-  return root + "/" + fs::path(dataFile).filename().string();
-}
-
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return false;
-  bytes = text.str();
-  return true;
+  return root + "/" + dataFile.substr(dataFile.rfind('/') + 1);
 }
 
 /// The last characters of a path that fit a message line.
@@ -83,7 +68,8 @@ void MirvakSetup::OpenCallDatabase(std::string& fileName) {
 }
 
 void MirvakSetup::PrepareBand(char band) {
-  if (band_ != nullptr) band_->bandSettings = core::LoadBandSettings(run_.HomeDirectory, band);
+  if (band_ == nullptr) return;
+  band_->bandSettings = core::LoadBandSettings(run_.disk, run_.HomeDirectory, band);
 }
 
 void MirvakSetup::FirstQsoDated(int32_t date) {
@@ -102,19 +88,18 @@ void MirvakSetup::SaveCopy() {
   screen::Screen& s = run_.screen;
   if (band_ == nullptr) return;
   const std::string& dataFile = band_->DataFileName;
-  std::string bytes;
-  if (dataFile.empty() || !screen::FileExists(dataFile)) {
+  if (dataFile.empty() || !screen::FileExists(run_.disk, dataFile)) {
     screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Backup copy",
                        "No QSO stored yet:", "there is no data file to copy", kBackupHelp);
     return;
   }
   const std::string target = BackupTarget(run_.HomeDirectory, backup, dataFile);
-  std::error_code error;
-  fs::create_directories(fs::path(target).parent_path(), error);
+  run_.disk.MakeDirectories(target.substr(0, target.rfind('/')));
   platform::WriteResult written;
-  if (!ReadWholeFile(dataFile, bytes)) {
+  const std::optional<std::string> bytes = run_.disk.ReadWhole(dataFile);
+  if (!bytes) {
     written = {false, "data file not readable"};
-  } else if (core::HoldsAnotherLog(run_.disk, target, bytes)) {
+  } else if (core::HoldsAnotherLog(run_.disk, target, *bytes)) {
     // The copy of another log of this band and date (one kept aside at a new
     // start) is kept too, under the next free number.
     const std::string kept = core::KeepDataFileAside(run_.disk, target);
@@ -122,11 +107,11 @@ void MirvakSetup::SaveCopy() {
       written = {false, "another log there"};
     } else {
       screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Backup copy",
-                         "Another log's copy is now", fs::path(kept).filename().string(),
+                         "Another log's copy is now", kept.substr(kept.rfind('/') + 1),
                          kBackupHelp);
     }
   }
-  if (written.ok) written = run_.disk.WriteWhole(target, bytes);
+  if (written.ok) written = run_.disk.WriteWhole(target, *bytes);
   if (!written.ok) {
     screen::MessageBox(s, true, screen::kWarningScheme, "\x1b", s.texts.AlertTitle,
                        "Backup copy not written", written.error.substr(0, 30), kBackupHelp);

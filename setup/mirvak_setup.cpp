@@ -1,7 +1,6 @@
 #include "setup/mirvak_setup.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "core/files/disk_space.h"
 #include "core/geography/dxcc_database.h"
@@ -15,11 +14,8 @@ std::string MirvakSetup::IniPath() const {
 }
 
 void MirvakSetup::StartupStep1(uint8_t& setupByte) {
-  std::ifstream in(IniPath(), std::ios::binary);
-  if (in) {
-    std::ostringstream text;
-    text << in.rdbuf();
-    ApplySetupText(text.str(), config_);
+  if (const std::optional<std::string> text = run_.disk.ReadWhole(IniPath())) {
+    ApplySetupText(*text, config_);
   }
   run_.setup = config_.values;
   run_.screen.colours = config_.colours;
@@ -32,7 +28,7 @@ void MirvakSetup::StartupStep1(uint8_t& setupByte) {
 void MirvakSetup::LoadDxccTable(uint8_t, uint16_t& word, uint16_t& entryCount) {
   std::string path = run_.HomeDirectory.empty() ? "DATABASE/MIRVAK.DXC"
                                                 : run_.HomeDirectory + "/DATABASE/MIRVAK.DXC";
-  core::LoadDxccDatabase(path, run_.dxcc);
+  core::LoadDxccDatabase(run_.disk, path, run_.dxcc);
   entryCount = run_.dxcc.PrefixCount > 0 ? run_.dxcc.EntityCount : 0;
   word = run_.dxcc.PrefixCount;
 }
@@ -40,7 +36,7 @@ void MirvakSetup::LoadDxccTable(uint8_t, uint16_t& word, uint16_t& entryCount) {
 void MirvakSetup::ChangeSetup() {
   // The set-up lives in MIRVAK.INI; the first visit writes the current values
   // there so the operator has every key to edit.
-  if (!screen::FileExists(IniPath()) &&
+  if (!screen::FileExists(run_.disk, IniPath()) &&
       core::CheckDiskSpace(run_.screen, run_.disk, core::DiskCheck::kIniFile, 0, "",
                            run_.DialogCancelled)) {
     platform::WriteResult written = run_.disk.WriteWhole(IniPath(), SetupText(config_));

@@ -1,14 +1,10 @@
 // The band display settings file.
 #include "core/files/band_settings.h"
 
-#include <fstream>
-#include <iterator>
-
-#include "core/model/band_table.h"
-#include "core/files/data_file.h"
+#include "core/files/data_file_writer.h"
 #include "core/files/disk_space.h"
 #include "core/files/text_lines.h"
-#include "screen/files.h"
+#include "core/model/band_table.h"
 #include "text/key_value.h"
 #include "text/text_helpers.h"
 
@@ -65,22 +61,22 @@ void ReadBandSettingsText(std::string_view bytes, BandSettings& b) {
   }
 }
 
-BandSettings LoadBandSettings(std::string_view homeDirectory, char band) {
+BandSettings LoadBandSettings(platform::Disk& disk, std::string_view homeDirectory, char band) {
   BandSettings settings;
-  const std::string name = BandSettingsFileName(homeDirectory, band);
-  if (!screen::FileExists(name)) return settings;
-  std::ifstream file(name, std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-  ReadBandSettingsText(bytes, settings);
+  if (auto bytes = disk.ReadWhole(BandSettingsFileName(homeDirectory, band))) {
+    ReadBandSettingsText(*bytes, settings);
+  }
   return settings;
 }
 
 bool SaveBandSettings(screen::Screen& s, platform::Disk& disk, std::string_view homeDirectory,
                       char band, const BandSettings& settings, bool& dialogCancelled) {
   if (!CheckDiskSpace(s, disk, DiskCheck::kBandSettings, 0, "", dialogCancelled)) return false;
-  EnsureBandDirectories(homeDirectory, band, 0);
-  if (!disk.WriteWhole(BandSettingsFileName(homeDirectory, band), BandSettingsText(settings)).ok) {
-    ShowWriteError(s, "to save .BND file");
+  EnsureBandDirectories(disk, homeDirectory, band, 0);
+  const platform::WriteResult written =
+      disk.WriteWhole(BandSettingsFileName(homeDirectory, band), BandSettingsText(settings));
+  if (!written.ok) {
+    ShowWriteError(s, "to save .BND file", written);
     dialogCancelled = true;
     return false;
   }

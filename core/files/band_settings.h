@@ -35,7 +35,7 @@ void ReadBandSettingsText(std::string_view bytes, BandSettings& settings);
 
 /// The settings of a band: the defaults above, overwritten from the band's
 /// file when it exists.
-BandSettings LoadBandSettings(std::string_view homeDirectory, char band);
+BandSettings LoadBandSettings(platform::Disk& disk, std::string_view homeDirectory, char band);
 
 /// Writes the band's settings file after the disk-space guard (a refusal gives
 /// false with dialogCancelled set), making the band directory where missing.

@@ -8,7 +8,6 @@ namespace core {
 namespace {
 
 using testing::Fixture;
-using testing::ReadFile;
 
 struct BandSettingsTest : testing::ContestFilesFixture {
   static BandSettings Golden() {
@@ -54,12 +53,12 @@ TEST_F(BandSettingsTest, ReadingRules) {
 }
 
 TEST_F(BandSettingsTest, SaveAndLoadBack) {
-  EXPECT_EQ(Fields(LoadBandSettings(homeText, 'C')), Fields(BandSettings{}));
+  EXPECT_EQ(Fields(LoadBandSettings(disk, homeText, 'C')), Fields(BandSettings{}));
   EXPECT_TRUE(SaveBandSettings(s, disk, homeText, 'C', Golden(), cancelled));
   EXPECT_FALSE(cancelled);
   EXPECT_EQ(ReadFile(home / "MV_C_144/MIRVAK_C.BND"), Fixture("MIRVAK_C.BND"));
-  EXPECT_EQ(Fields(LoadBandSettings(homeText, 'C')), Fields(Golden()));
-  EXPECT_EQ(Fields(LoadBandSettings(homeText, 'E')), Fields(BandSettings{}));
+  EXPECT_EQ(Fields(LoadBandSettings(disk, homeText, 'C')), Fields(Golden()));
+  EXPECT_EQ(Fields(LoadBandSettings(disk, homeText, 'E')), Fields(BandSettings{}));
 }
 
 TEST_F(BandSettingsTest, SaveRefusedOrFailedWritesNothing) {
@@ -74,7 +73,7 @@ TEST_F(BandSettingsTest, SaveRefusedOrFailedWritesNothing) {
   EXPECT_FALSE(SaveBandSettings(s, disk, homeText, 'C', Golden(), cancelled));
   EXPECT_TRUE(cancelled);
   EXPECT_TRUE(Shown("Error writing to disk"));
-  EXPECT_FALSE(std::filesystem::exists(home / "MV_C_144/MIRVAK_C.BND"));
+  EXPECT_FALSE(Exists(home / "MV_C_144/MIRVAK_C.BND"));
 }
 
 }  // namespace

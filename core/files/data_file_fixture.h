@@ -1,6 +1,7 @@
 #pragma once
-// Shared by the contest file tests: a screen on fake devices, a temporary home
-// directory, a small DXCC database and a band log that holds every kind of QSO.
+// Shared by the contest file tests: a screen on fake devices, a home directory
+// on an in-memory disk, a small DXCC database and a band log that holds every
+// kind of QSO.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,11 +9,12 @@
 #include <iterator>
 #include <string>
 
-#include "core/model/band_log.h"
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 #include "core/geography/dxcc_database.h"
+#include "core/model/band_log.h"
 #include "core/model/test_defaults.h"
-#include "platform/fake/fake_disk.h"
+#include "platform/fake/memory_disk.h"
 #include "screen/screen_fixture.h"
 
 namespace core::testing {
@@ -39,15 +41,13 @@ inline DxccDatabase SmallDxcc() {
 }
 
 struct ContestFilesFixture : screen::testing::ScreenFixture {
-  void SetUp() override {
-    home = std::filesystem::temp_directory_path() /
-           ("mirvak_files_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home);
-    homeText = home.string();
+  void SetUp() override { disk.AddDirectory(homeText); }
+
+  /// A file of the in-memory disk; empty when there is none.
+  std::string ReadFile(const std::string& path) const { return disk.Contents(path).value_or(""); }
+  bool Exists(const std::string& path) {
+    return disk.KindOf(path) != platform::EntryKind::kMissing;
   }
-  void TearDown() override { std::filesystem::remove_all(home); }
 
   /// Field Day 2005 on 144 MHz: QSO 3 removed, a duplicate with a converted
   /// locator, an invalid rover QSO with a QSL mark, serials used, the built-in
@@ -116,9 +116,9 @@ struct ContestFilesFixture : screen::testing::ScreenFixture {
     return false;
   }
 
-  platform::fake::FakeDisk disk;
-  std::filesystem::path home;
-  std::string homeText;
+  platform::fake::MemoryDisk disk;
+  std::filesystem::path home = "/home/op";
+  std::string homeText = home.string();
   BandLog log;
   TestDefaults d;
   DxccDatabase dxcc = SmallDxcc();

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
 
 namespace core {
 namespace {

@@ -2,23 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "core/files/data_file_fixture.h"
 
 namespace core {
 namespace {
 
-using testing::ReadFile;
-
 struct DataFileKeepTest : testing::ContestFilesFixture {
   std::string Put(const std::string& name, const std::string& bytes) {
     const std::string path = homeText + "/" + name;
-    std::ofstream(path, std::ios::binary) << bytes;
+    disk.AddFile(path, bytes);
     return path;
   }
-  platform::PosixDisk posix;
 };
 
 TEST_F(DataFileKeepTest, WhatALogHoldsThatAReplaceWouldLose) {
@@ -34,30 +28,30 @@ TEST_F(DataFileKeepTest, WhatALogHoldsThatAReplaceWouldLose) {
       {"NOTDATA.DAT", "Notes about the contest\r\n", true},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(DataFileHoldsQsos(posix, Put(c.name, c.bytes)), c.holds) << c.name;
+    EXPECT_EQ(DataFileHoldsQsos(disk, Put(c.name, c.bytes)), c.holds) << c.name;
   }
-  EXPECT_FALSE(DataFileHoldsQsos(posix, homeText + "/MISSING.DAT"));
-  std::filesystem::create_directories(home / "DIR.DAT");
-  EXPECT_TRUE(DataFileHoldsQsos(posix, homeText + "/DIR.DAT"));  // cannot tell: kept
+  EXPECT_FALSE(DataFileHoldsQsos(disk, homeText + "/MISSING.DAT"));
+  disk.AddDirectory(homeText + "/DIR.DAT");
+  EXPECT_TRUE(DataFileHoldsQsos(disk, homeText + "/DIR.DAT"));  // cannot tell: kept
 }
 
 TEST_F(DataFileKeepTest, KeptAsideUnderTheNextFreeNumber) {
   const std::string path = Put("MV261212.DAT", "first log");
-  EXPECT_EQ(KeepDataFileAside(posix, path), homeText + "/MV261212.001");
-  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(KeepDataFileAside(disk, path), homeText + "/MV261212.001");
+  EXPECT_FALSE(Exists(path));
   EXPECT_EQ(ReadFile(home / "MV261212.001"), "first log");
 
   Put("MV261212.DAT", "second log");
   Put("MV261212.002", "something else");
-  EXPECT_EQ(KeepDataFileAside(posix, path), homeText + "/MV261212.003");
+  EXPECT_EQ(KeepDataFileAside(disk, path), homeText + "/MV261212.003");
   EXPECT_EQ(ReadFile(home / "MV261212.003"), "second log");
   EXPECT_EQ(ReadFile(home / "MV261212.002"), "something else");
   EXPECT_EQ(ReadFile(home / "MV261212.001"), "first log");
 
   // A free name for a copy: the name itself while it is free.
-  EXPECT_EQ(FreeNameBeside(posix, path), path);
+  EXPECT_EQ(FreeNameBeside(disk, path), path);
   Put("MV261212.DAT", "third log");
-  EXPECT_EQ(FreeNameBeside(posix, path), homeText + "/MV261212.004");
+  EXPECT_EQ(FreeNameBeside(disk, path), homeText + "/MV261212.004");
 }
 
 }  // namespace

@@ -1,20 +1,19 @@
 // Reading a band's data file: the header of contest parameters, the operator
 // list and the QSO lines.
+#include "core/files/data_file_reader.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
-#include "core/files/data_file.h"
-#include "core/geography/dxcc_lookup.h"
-#include "core/model/exchange_kind.h"
-#include "core/geography/locator.h"
-#include "core/model/rst.h"
 #include "core/files/text_lines.h"
-#include "text/key_value.h"
+#include "core/geography/dxcc_lookup.h"
+#include "core/geography/locator.h"
+#include "core/model/exchange_kind.h"
+#include "core/model/rst.h"
 #include "screen/message_box.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/key_value.h"
+#include "text/text_helpers.h"
 
 namespace core {
 namespace {
@@ -128,46 +127,6 @@ class LoadProgress {
 
 }  // namespace
 
-void ReadDefaultsLine(std::string_view line, TestDefaults& d, CommentText& comment,
-                      uint8_t& fileVersion) {
-  const text::KeyValue kv = text::SplitKeyValue(1, line);
-  if (kv.key.empty()) return;
-  if (kv.key == "COMMENT") {
-    comment = kv.value;
-    return;
-  }
-  const std::string value = text::UpperText(kv.value);
-  for (const NumericDefaultKey& numeric : kNumericDefaultKeys) {
-    if (kv.key == text::UpperText(numeric.key)) {
-      d.*numeric.field = Number(value, numeric.min, numeric.max, numeric.ifInvalid);
-      return;
-    }
-  }
-  if (kv.key == "OWNCALL") {
-    d.OwnCall = value;
-  } else if (kv.key == "OWNWWL") {
-    if (IsValidWwl('N', value)) d.OwnWWL = value;
-  } else if (kv.key == "OWNOPTIONALEXCHANGE") {
-    d.OwnOptionalExchange = value;
-  } else if (kv.key == "OPTIONALEXCHANGETYPE") {
-    d.OptionalExchangeType = value;
-  } else if (kv.key == "RSTUSED") {
-    d.RSTUsed = ParseUsedValue(value);
-  } else if (kv.key == "QSOUSED") {
-    d.QSOUsed = ParseUsedValue(value);
-  } else if (kv.key == "WWLUSED") {
-    d.WWLUsed = ParseUsedValue(value);
-  } else if (kv.key == "WWLTYPE") {
-    d.WWLType = ParseWwlTypeValue(value);
-  } else if (kv.key == "SHORTTONORMAL") {
-    d.ShortToNormal = ParseYesValue(value);
-  } else if (kv.key == "INSERTOPTIONALEXCHANGE") {
-    d.InsertOptionalExchange = ParseYesValue(value);
-  } else if (kv.key == "VERSION") {
-    fileVersion = Number(value, 0, 255, 0) == 3 ? 3 : 0;
-  }
-}
-
 bool ParseBandLog(std::string_view bytes, BandLog& log, TestDefaults& defaults,
                   const DxccDatabase& dxcc, const std::function<void(int loaded)>& onQso) {
   TextLines lines(bytes, kLineLength);
@@ -207,11 +166,7 @@ void LoadBandLog(ContestFiles& files, const std::string& fileName, bool showProg
   const screen::WindowState before = screen::GetWindowState(s);
   if (showProgress) s.ClrScr();
 
-  std::string bytes;
-  {
-    std::ifstream file(fileName, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  }
+  const std::string bytes = files.disk.ReadWhole(fileName).value_or("");
   TextLines first(bytes, kLineLength);
   if (first.Next() != kDataHeader) {
     if (showProgress) {
@@ -229,9 +184,10 @@ void LoadBandLog(ContestFiles& files, const std::string& fileName, bool showProg
     }
     const ExchangeText& type = files.defaults.OptionalExchangeType;
     if (!type.empty()) {
-      files.log.ExchangeKind = DecideExchangeKind(files.homeDirectory, type);
+      files.log.ExchangeKind = DecideExchangeKind(files.disk, files.homeDirectory, type);
       if (files.log.ExchangeKind == kExchangeList) {
-        LoadExchangeList(files.homeDirectory, type, files.log.ExchangeList, files.log.ExchangeKind);
+        LoadExchangeList(files.disk, files.homeDirectory, type, files.log.ExchangeList,
+                         files.log.ExchangeKind);
       }
     }
   }

@@ -1,21 +1,21 @@
-#include "core/files/data_file.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <random>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file_fixture.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
+#include "core/files/test_defaults_file.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
-#include "core/files/test_defaults_file.h"
+#include "core/model/band_table.h"
+#include "core/model/recheck.h"
 
 namespace core {
 namespace {
 
 using testing::Fixture;
-using testing::ReadFile;
 
 struct DataFileTest : testing::ContestFilesFixture {
   /// The fields of QSO `slot` of `a` and `b`, named where they differ.
@@ -391,7 +391,7 @@ TEST_F(DataFileTest, OnlyADataFileIsRead) {
 
 TEST_F(DataFileTest, LoadShowsProgressAndDecidesTheExchangeKind) {
   const auto name = home / "MV050704.DAT";
-  std::ofstream(name, std::ios::binary) << Fixture("MV050704.DAT");
+  disk.AddFile(name, Fixture("MV050704.DAT"));
   log.ExchangeKind = kExchangeFreeText;
   LoadBandLog(files, name.string(), true, false);
   EXPECT_FALSE(cancelled);
@@ -407,7 +407,7 @@ TEST_F(DataFileTest, LoadShowsProgressAndDecidesTheExchangeKind) {
 
 TEST_F(DataFileTest, LoadOfAFileInAnOlderFormat) {
   const auto name = home / "OLD.DAT";
-  std::ofstream(name, std::ios::binary) << "MVDAT;2;\r\n";
+  disk.AddFile(name, "MVDAT;2;\r\n");
   keyboard.PressChar(' ');  // only Esc closes the box
   keyboard.Esc();
   LoadBandLog(files, name.string(), true, false);
@@ -428,7 +428,7 @@ TEST_F(DataFileTest, LoadOfAFileInAnOlderFormat) {
 
 TEST_F(DataFileTest, LoadOfALogWithoutQsos) {
   const auto name = home / "EMPTY.DAT";
-  std::ofstream(name, std::ios::binary) << "[Mirvak Data]\r\nOwnCall=OZ1ABC\r\n[QSORecords]\r\n";
+  disk.AddFile(name, "[Mirvak Data]\r\nOwnCall=OZ1ABC\r\n[QSORecords]\r\n");
   LoadBandLog(files, name.string(), false, false);
   EXPECT_FALSE(cancelled);
   EXPECT_EQ(d.OwnCall, "OZ1ABC");
@@ -445,7 +445,7 @@ TEST_F(DataFileTest, ProgressBarGrowsWithTheQsosRead) {
   }
   const auto name = home / "BIG.DAT";
   const std::string text = DataFileText(log, d, 150);
-  std::ofstream(name, std::ios::binary) << text;
+  disk.AddFile(name, text);
   ClearBandLog(log);
   LoadBandLog(files, name.string(), true, false);
   ASSERT_EQ(log.QsoCount, 149);
@@ -463,7 +463,7 @@ TEST_F(DataFileTest, ProgressBarGrowsWithTheQsosRead) {
 
 TEST_F(DataFileTest, SaveToTheBandsStandardFile) {
   FillGoldenLog();
-  ASSERT_TRUE(EnsureBandDirectories(homeText, 'C', 20050704));
+  ASSERT_TRUE(EnsureBandDirectories(disk, homeText, 'C', 20050704));
   const std::string before = s.Dump();
   EXPECT_TRUE(SaveBandLog(files, 5, "C"));
   EXPECT_FALSE(cancelled);
@@ -490,7 +490,7 @@ TEST_F(DataFileTest, SaveOfNoQsosDoesNothing) {
 TEST_F(DataFileTest, SaveRefusedByTheDiskSpaceGuardWritesNothing) {
   FillGoldenLog();
   const auto name = home / "NAMED.DAT";
-  std::ofstream(name, std::ios::binary) << "old";
+  disk.AddFile(name, "old");
   disk.freeBytes = 70 * 5 - 1;
   keyboard.Esc();
   EXPECT_FALSE(SaveBandLog(files, 5, name.string()));
@@ -503,7 +503,7 @@ TEST_F(DataFileTest, SaveRefusedByTheDiskSpaceGuardWritesNothing) {
 TEST_F(DataFileTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   FillGoldenLog();
   const auto name = home / "NAMED.DAT";
-  std::ofstream(name, std::ios::binary) << "old";
+  disk.AddFile(name, "old");
   disk.failWrites = true;
   keyboard.Esc();
   const std::string before = s.Dump();
@@ -515,11 +515,52 @@ TEST_F(DataFileTest, FailedSaveIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(s.Dump(), before);
   EXPECT_EQ(ReadFile(name), "old");
 
-  // A save into a contest directory that is not there fails the same way.
+  // A save whose contest directory cannot be made fails the same way.
   disk.failWrites = false;
+  disk.failMakeDirectories = true;
   keyboard.Esc();
   EXPECT_FALSE(SaveBandLog(files, 5, "C"));
   EXPECT_TRUE(cancelled);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+}
+
+// Every save makes the directories it needs, so that a failure to make them
+// once (a full disk, since freed) does not keep every later save failing.
+TEST_F(DataFileTest, EverySaveMakesItsDirectories) {
+  FillGoldenLog();
+  const std::string standard = homeText + "/MV_C_144/MV050704/MV050704.DAT";
+  disk.failMakeDirectories = true;
+  keyboard.Esc();
+  EXPECT_FALSE(SaveBandLog(files, 5, "C"));
+  EXPECT_FALSE(Exists(homeText + "/MV_C_144"));
+
+  disk.failMakeDirectories = false;
+  EXPECT_TRUE(SaveBandLog(files, 5, "C"));
+  EXPECT_FALSE(cancelled);
+  EXPECT_EQ(ReadFile(standard), Fixture("MV050704.DAT"));
+
+  // A named file whose directory went away meanwhile.
+  const std::string named = homeText + "/MV_E_432/MV050704/MV050704.DAT";
+  EXPECT_TRUE(SaveBandLog(files, 5, named));
+  EXPECT_EQ(ReadFile(named), Fixture("MV050704.DAT"));
+}
+
+// A link planted at the data file's name is refused, and the message says so.
+TEST_F(DataFileTest, ALinkAtTheDataFileIsRefusedWithItsOwnMessage) {
+  FillGoldenLog();
+  const std::string name = homeText + "/MV050704.DAT";
+  disk.AddFile("/etc/passwd", "root:x:0:0");
+  disk.AddSymlink(name, "/etc/passwd");
+  keyboard.Esc();
+  EXPECT_FALSE(SaveBandLog(files, 5, name));
+  EXPECT_TRUE(Shown("Link or special file refused"));
+  EXPECT_FALSE(Shown("Error writing to disk"));
+  log.QsoCount = 6;
+  keyboard.Esc();
+  EXPECT_FALSE(AppendQso(files, name));
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+  EXPECT_EQ(ReadFile("/etc/passwd"), "root:x:0:0");
 }
 
 // Appending the QSO just stored.
@@ -545,6 +586,89 @@ TEST_F(DataFileTest, AppendAddsOneLineWithTheSlotAsSerial) {
   d.QSOUsed = 2;
   EXPECT_TRUE(AppendQso(files, name.string()));
   EXPECT_TRUE(ReadFile(name).ends_with("20050704;1500;OZ9ZZ/R;0;;;;;;;0;0;0;0;;;;X;I;9\r\n"));
+}
+
+// A file whose last line lost its line end (cut by an editor or another
+// program): the appended QSO must not join that line.
+TEST_F(DataFileTest, AppendAfterALastLineWithoutItsLineEnd) {
+  FillGoldenLog();
+  const std::string name = homeText + "/MV050704.DAT";
+  ASSERT_TRUE(SaveBandLog(files, 2, name));
+  std::string text = ReadFile(name);
+  ASSERT_TRUE(text.ends_with("\r\n"));
+  text.resize(text.size() - 2);
+  disk.AddFile(name, text);
+  log.QsoCount = 5;  // QSO 4 just stored
+  EXPECT_TRUE(AppendQso(files, name));
+
+  BandLog loaded;
+  TestDefaults loadedDefaults;
+  ASSERT_TRUE(ParseBandLog(ReadFile(name), loaded, loadedDefaults, dxcc));
+  ASSERT_EQ(loaded.QsoCount, 3);
+  EXPECT_EQ(loaded.Qso(2).Wwl, "IO91AB");
+  EXPECT_EQ(loaded.Qso(2).OperatorIndex(), 1);
+  EXPECT_EQ(DataFileQsoLine(loaded.Qso(2), 0, false, false, false),
+            DataFileQsoLine(log.Qso(2), 0, false, false, false));
+  EXPECT_EQ(DataFileQsoLine(loaded.Qso(3), 0, false, false, false),
+            DataFileQsoLine(log.Qso(4), 0, false, false, false));
+}
+
+// The whole life of a band log on the in-memory disk: the first QSO writes the
+// file, the next ones are appended, and the log read back and re-checked is
+// the log that was logged.
+TEST_F(DataFileTest, SaveAppendReloadAndRecheckInMemory) {
+  log.Band = 'C';
+  d.OwnWWL = "JO55WM";
+  d.QSOUsed = 1;
+  d.WWLMultiplier = 1;
+  NormaliseTestDefaults(d);
+  Qso(1, 1412, "DL1ABC", 2, 599, 579, 1, "", "JO31AB", false, 512, 210, 512, ' ', 'V', 0);
+  Qso(2, 1415, "G4XYZ", 1, 590, 570, 2, "", "IO91AB", false, 900, 250, 900, ' ', 'V', 1);
+  Qso(3, 1420, "OZ2XY", 1, 590, 590, 3, "", "JO55WM", false, 1, 0, 1, 'Q', 'V', 0);
+  Qso(4, 1431, "DL1ABC", 2, 599, 599, 4, "", "JO31AB", false, 512, 210, 512, ' ', 'V', 1);
+  for (int i = 1; i <= 4; ++i) {
+    const CallsignLookup found = LookupCallsign(dxcc, log.Qso(i).Callsign);
+    log.Qso(i).Dxcc = found.Dxcc;
+    log.Qso(i).RawCallSpan = found.RawCallSpan;
+  }
+  const std::string name = ContestFileName(homeText, 'C', 20050704, "DAT");
+  log.QsoCount = 2;
+  ASSERT_TRUE(SaveBandLog(files, 1, "C"));  // QSO 1: the whole file, directories made
+  for (int stored = 2; stored <= 4; ++stored) {
+    log.QsoCount = static_cast<uint16_t>(stored + 1);
+    ASSERT_TRUE(AppendQso(files, name)) << stored;
+  }
+  EXPECT_EQ(disk.wholeWrites, 1);
+  EXPECT_EQ(disk.appends, 3);
+  RecheckBandLog(log, d, dxcc, 4);
+
+  BandLog loaded;
+  TestDefaults loadedDefaults;
+  bool loadCancelled = false;
+  ContestFiles again{s, disk, homeText, loaded, loadedDefaults, dxcc, loadCancelled};
+  loaded.Band = 'C';  // the band is the caller's, as a contest start sets it
+  LoadBandLog(again, name, false, true);
+  EXPECT_FALSE(loadCancelled);
+  ASSERT_EQ(loaded.QsoCount, 4);
+  RecheckBandLog(loaded, loadedDefaults, dxcc, 4);
+
+  EXPECT_EQ(TestDefaultsText(loadedDefaults), TestDefaultsText(d));
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(DataFileQsoLine(loaded.Qso(i), i, false, false, false),
+              DataFileQsoLine(log.Qso(i), i, false, false, false))
+        << i;
+    EXPECT_EQ(loaded.Qso(i).Dxcc, log.Qso(i).Dxcc) << i;
+  }
+  EXPECT_EQ(loaded.Qso(4).Status(), 'D');  // DL1ABC again
+  EXPECT_EQ(loaded.SquareCount, 3);
+  EXPECT_EQ(loaded.DxccCount, 3);
+  EXPECT_EQ(loaded.NewSquareQsos, log.NewSquareQsos);
+  EXPECT_EQ(loaded.NewDxccQsos, log.NewDxccQsos);
+  // The rewrite of the re-checked log is the file of the same log, byte for byte.
+  EXPECT_EQ(DataFileText(loaded, loadedDefaults, 4), DataFileText(log, d, 4));
+  // Nothing but the band and contest directories and the data file was made.
+  EXPECT_EQ(disk.Names(), (std::vector<std::string>{"/home", homeText, homeText + "/MV_C_144",
+                                                    homeText + "/MV_C_144/MV050704", name}));
 }
 
 TEST_F(DataFileTest, FailedAppendIsReportedAndLeavesTheFile) {

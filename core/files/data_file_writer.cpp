@@ -1,15 +1,16 @@
 // Writing a band's data file: whole, or one stored QSO appended.
+#include "core/files/data_file_writer.h"
+
 #include <algorithm>
 
-#include "core/model/band_table.h"
-#include "core/files/data_file.h"
 #include "core/files/disk_space.h"
+#include "core/files/test_defaults_keys.h"
+#include "core/model/band_table.h"
 #include "core/model/field_text.h"
 #include "core/model/rst.h"
-#include "screen/files.h"
 #include "screen/message_box.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace core {
 namespace {
@@ -25,12 +26,6 @@ void KeyLine(std::string& out, std::string_view key, std::string_view value) {
   out += kEol;
 }
 
-void KeyLine(std::string& out, std::string_view key, int value) {
-  KeyLine(out, key, text::NumberText(value));
-}
-
-const char* YesNo(bool flag) { return flag ? "Yes" : "No"; }
-
 // Marks the QSOs of a 1-based multiplier list that lie within 1..n.
 template <typename List>
 void MarkListed(const List& list, int count, int n, std::vector<bool>& marks) {
@@ -43,9 +38,11 @@ void MarkListed(const List& list, int count, int n, std::vector<bool>& marks) {
 
 }  // namespace
 
-void ShowWriteError(screen::Screen& s, std::string_view secondLine) {
+void ShowWriteError(screen::Screen& s, std::string_view secondLine,
+                    const platform::WriteResult& result) {
   screen::MessageBox(s, true, screen::kWarningScheme, "\x1b", s.texts.AlertTitle,
-                     "Error writing to disk", secondLine, kFileErrorHelp);
+                     result.refused ? "Link or special file refused" : "Error writing to disk",
+                     secondLine, kFileErrorHelp);
 }
 
 NewMultiplierMarks MarkNewMultipliers(const BandLog& log, const TestDefaults& defaults, int n) {
@@ -123,30 +120,8 @@ std::string DataFileText(const BandLog& log, const TestDefaults& d, int n) {
   out.reserve(1024 + static_cast<size_t>(n) * 72);
   out += "[Mirvak Data]";
   out += kEol;
-  KeyLine(out, "Version", 3);
-  KeyLine(out, "Comment", log.Comment);
-  KeyLine(out, "OwnCall", d.OwnCall);
-  KeyLine(out, "OwnWWL", d.OwnWWL);
-  KeyLine(out, "OwnOptionalExchange", d.OwnOptionalExchange);
-  KeyLine(out, "Band", std::string(1, log.Band));
-  KeyLine(out, "RSTUsed", d.RSTUsed);
-  KeyLine(out, "QSOUsed", d.QSOUsed);
-  KeyLine(out, "WWLUsed", d.WWLUsed);
-  KeyLine(out, "WWLType", std::string(1, d.WWLType));
-  KeyLine(out, "ShortToNormal", YesNo(d.ShortToNormal));
-  KeyLine(out, "OptionalExchangeType", d.OptionalExchangeType);
-  KeyLine(out, "InsertOptionalExchange", YesNo(d.InsertOptionalExchange));
-  KeyLine(out, "QSOPointsMultiplier", d.QSOPointsMultiplier);
-  KeyLine(out, "MinQSOPoints", d.MinQSOPoints);
-  KeyLine(out, "MaxQSOPoints", d.MaxQSOPoints);
-  KeyLine(out, "QSOCalcMethod", d.QSOCalcMethod);
-  KeyLine(out, "WWLBonus", d.WWLBonus);
-  KeyLine(out, "WWLMultiplier", d.WWLMultiplier);
-  KeyLine(out, "DXCCBonus", d.DXCCBonus);
-  KeyLine(out, "DXCCMultiplier", d.DXCCMultiplier);
-  KeyLine(out, "OptionalExchangeBonus", d.OptionalExchangeBonus);
-  KeyLine(out, "OptionalExchangeMultiplier", d.OptionalExchangeMultiplier);
-  KeyLine(out, "TotalCalcMethod", d.TotalCalcMethod);
+  out += DefaultsLines({.defaults = d, .comment = log.Comment.view(), .band = log.Band},
+                       DefaultsForm::kDataFile);
   out += kEol;
   out += "[Operators]";
   out += kEol;
@@ -180,20 +155,27 @@ bool SaveBandLog(ContestFiles& files, int n, std::string_view fileOrBand) {
   if (!CheckDiskSpace(s, files.disk, DiskCheck::kDataFile, n, "", files.dialogCancelled)) {
     return false;
   }
+  // Every save makes the directories it needs: one whose making failed
+  // before (a full disk since freed) must not keep the log unsaved.
   platform::WriteResult written;
   if (fileOrBand.size() == 1) {
-    const std::string name =
-        ContestFileName(files.homeDirectory, fileOrBand[0], files.log.Qso(1).Date, "DAT");
+    const int32_t date = files.log.Qso(1).Date;
+    EnsureBandDirectories(files.disk, files.homeDirectory, fileOrBand[0], date);
+    const std::string name = ContestFileName(files.homeDirectory, fileOrBand[0], date, "DAT");
     screen::ScreenCopy copy = screen::SaveScreen(s);
     screen::StatusBox(s, "Saving QSO data");
     s.Refresh();
     written = WriteBandLog(files.disk, files.log, files.defaults, n, name);
     screen::RestoreScreen(s, copy);
   } else {
-    written = WriteBandLog(files.disk, files.log, files.defaults, n, std::string(fileOrBand));
+    const std::string name(fileOrBand);
+    if (const size_t slash = name.rfind('/'); slash != std::string::npos && slash > 0) {
+      files.disk.MakeDirectories(name.substr(0, slash));
+    }
+    written = WriteBandLog(files.disk, files.log, files.defaults, n, name);
   }
   if (!written.ok) {
-    ShowWriteError(s, kDatLine);
+    ShowWriteError(s, kDatLine, written);
     files.dialogCancelled = true;
     return false;
   }
@@ -206,15 +188,17 @@ bool AppendQso(ContestFiles& files, const std::string& fileName) {
   screen::Screen& s = files.screen;
   // A file that is not there (its first save failed, or it was moved away)
   // would get a QSO line without a header: write the whole log instead.
-  if (!screen::FileExists(fileName)) return SaveBandLog(files, slot, fileName);
+  if (files.disk.KindOf(fileName) == platform::EntryKind::kMissing) {
+    return SaveBandLog(files, slot, fileName);
+  }
   const QsoRecord& q = files.log.Qso(slot);
   std::string line = DataFileQsoLine(
       q, files.defaults.QSOUsed == 1 ? SentSerial(files.log, slot) : 0, false, false, false);
   line += kEol;
   // The append needs room for its line, not for the whole file again.
   if (!CheckAppendSpace(s, files.disk, line.size(), files.dialogCancelled)) return false;
-  if (!files.disk.Append(fileName, line).ok) {
-    ShowWriteError(s, kDatLine);
+  if (const platform::WriteResult appended = files.disk.Append(fileName, line); !appended.ok) {
+    ShowWriteError(s, kDatLine, appended);
     files.dialogCancelled = true;
     return false;
   }

@@ -2,18 +2,16 @@
 // or per band.
 #include "core/files/test_defaults_file.h"
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <set>
 
-#include "core/model/band_table.h"
-#include "core/files/data_file.h"
+#include "core/files/data_file_writer.h"
 #include "core/files/disk_space.h"
+#include "core/files/test_defaults_keys.h"
 #include "core/files/text_lines.h"
-#include "core/geography/locator.h"
 #include "core/geography/callsign_check.h"
-#include "screen/files.h"
+#include "core/geography/locator.h"
+#include "core/model/band_table.h"
 #include "screen/message_box.h"
 #include "text/key_value.h"
 #include "text/text_helpers.h"
@@ -26,25 +24,14 @@ constexpr uint16_t kFileErrorHelp = 9;
 constexpr std::string_view kCallCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/";
 constexpr size_t kShownValue = 19;
 
-const char* WwlTypeWord(char type) {
-  switch (type) {
-    case 'S':
-      return "Short";
-    case 'E':
-      return "Extended";
-    default:
-      return "Normal";
-  }
-}
-
 // Whether an upper-cased key is one that this file holds: the keys the
 // writer writes.
 bool IsTestDefaultsKey(std::string_view upperKey) {
   static const std::set<std::string, std::less<>> keys = [] {
     std::set<std::string, std::less<>> out;
-    const std::string text = TestDefaultsText(TestDefaults{});
-    TextLines lines(text, kLineLength);
-    while (!lines.AtEnd()) out.insert(text::SplitKeyValue(1, text::UpperText(lines.Next())).key);
+    for (const DefaultsKey& key : DefaultsKeys()) {
+      if (key.inDefFile) out.insert(text::UpperText(key.name));
+    }
     return out;
   }();
   return keys.contains(upperKey);
@@ -74,36 +61,7 @@ std::string TestDefaultsFileName(std::string_view homeDirectory, char band) {
 }
 
 std::string TestDefaultsText(const TestDefaults& d) {
-  std::string out;
-  auto line = [&out](std::string_view key, std::string_view value) {
-    out += key;
-    out += '=';
-    out += value;
-    out += "\r\n";
-  };
-  auto number = [&line](std::string_view key, int value) { line(key, text::NumberText(value)); };
-  line("OwnCall", d.OwnCall);
-  line("OwnWWL", d.OwnWWL);
-  line("OwnOptionalExchange", d.OwnOptionalExchange);
-  number("RSTUsed", d.RSTUsed);
-  number("QSOUsed", d.QSOUsed);
-  number("WWLUsed", d.WWLUsed);
-  line("WWLType", WwlTypeWord(d.WWLType));
-  line("ShortToNormal", d.ShortToNormal ? "Yes" : "No");
-  line("OptionalExchangeType", d.OptionalExchangeType);
-  line("InsertOptionalExchange", d.InsertOptionalExchange ? "Yes" : "No");
-  number("QSOPointsMultiplier", d.QSOPointsMultiplier);
-  number("MinQSOPoints", d.MinQSOPoints);
-  number("MaxQSOPoints", d.MaxQSOPoints);
-  number("QSOCalcMethod", d.QSOCalcMethod);
-  number("WWLBonus", d.WWLBonus);
-  number("WWLMultiplier", d.WWLMultiplier);
-  number("DXCCBonus", d.DXCCBonus);
-  number("DXCCMultiplier", d.DXCCMultiplier);
-  number("OptionalExchangeBonus", d.OptionalExchangeBonus);
-  number("OptionalExchangeMultiplier", d.OptionalExchangeMultiplier);
-  number("TotalCalcMethod", d.TotalCalcMethod);
-  return out;
+  return DefaultsLines({.defaults = d, .comment = {}}, DefaultsForm::kDefFile);
 }
 
 TestDefaultsReading ReadTestDefaultsText(std::string_view bytes, TestDefaults& defaults) {
@@ -128,21 +86,18 @@ TestDefaultsReading ReadTestDefaultsText(std::string_view bytes, TestDefaults& d
   return reading;
 }
 
-TestDefaultsLoad LoadTestDefaults(screen::Screen& s, std::string_view homeDirectory, char band,
+TestDefaultsLoad LoadTestDefaults(screen::Screen& s, platform::Disk& disk,
+                                  std::string_view homeDirectory, char band,
                                   TestDefaults& defaults) {
   defaults = TestDefaults{};
-  const std::string name = TestDefaultsFileName(homeDirectory, band);
-  if (!screen::FileExists(name)) {
+  const std::optional<std::string> bytes =
+      disk.ReadWhole(TestDefaultsFileName(homeDirectory, band));
+  if (!bytes) {
     screen::MessageBox(s, true, screen::kWarningScheme, " ", "Warning message",
                        "Test defaults not loaded,", "changed to internal settings", kFileErrorHelp);
     return {};
   }
-  std::string bytes;
-  {
-    std::ifstream file(name, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  }
-  const TestDefaultsReading reading = ReadTestDefaultsText(bytes, defaults);
+  const TestDefaultsReading reading = ReadTestDefaultsText(*bytes, defaults);
   NormaliseTestDefaults(defaults);
   if (reading.knownLines == 0) {
     // Empty, binary or some other file under this name: as good as missing.
@@ -169,17 +124,18 @@ bool SaveTestDefaults(screen::Screen& s, platform::Disk& disk, std::string_view 
     std::set<std::string> chosen;
     for (char b : setupBands) {
       if (!IsBandLetter(b)) continue;
-      EnsureBandDirectories(homeDirectory, b, 0);
+      EnsureBandDirectories(disk, homeDirectory, b, 0);
       std::string name = TestDefaultsFileName(homeDirectory, testDefaultsPerBand ? b : ' ');
-      if ((b == band || !screen::FileExists(name)) && chosen.insert(name).second) {
+      if ((b == band || disk.KindOf(name) == platform::EntryKind::kMissing) &&
+          chosen.insert(name).second) {
         names.push_back(std::move(name));
       }
     }
   }
   const std::string text = TestDefaultsText(defaults);
   for (const std::string& name : names) {
-    if (!disk.WriteWhole(name, text).ok) {
-      ShowWriteError(s, "to save .DEF file");
+    if (const platform::WriteResult written = disk.WriteWhole(name, text); !written.ok) {
+      ShowWriteError(s, "to save .DEF file", written);
       dialogCancelled = true;
       return false;
     }

@@ -48,7 +48,8 @@ struct TestDefaultsLoad {
 /// (closed with SPACE) and leaves the internal setting. A file without any key
 /// of its own gets a warning too and gives the (normalised) internal setting;
 /// an own callsign or locator in it that is not valid is named in a warning.
-TestDefaultsLoad LoadTestDefaults(screen::Screen& s, std::string_view homeDirectory, char band,
+TestDefaultsLoad LoadTestDefaults(screen::Screen& s, platform::Disk& disk,
+                                  std::string_view homeDirectory, char band,
                                   TestDefaults& defaults);
 
 /// Saves the test defaults after the disk-space guard (a refusal gives false

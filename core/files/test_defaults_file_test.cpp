@@ -8,7 +8,6 @@ namespace core {
 namespace {
 
 using testing::Fixture;
-using testing::ReadFile;
 
 struct TestDefaultsFileTest : testing::ContestFilesFixture {
   /// The defaults of the golden file MIRVAK.DEF.
@@ -36,8 +35,7 @@ struct TestDefaultsFileTest : testing::ContestFilesFixture {
   }
 
   void Write(const std::string& name, std::string_view text) {
-    std::filesystem::create_directories(std::filesystem::path(name).parent_path());
-    std::ofstream(name, std::ios::binary) << text;
+    disk.AddFile(name, std::string(text));
   }
 };
 
@@ -88,7 +86,7 @@ TEST_F(TestDefaultsFileTest, LoadReadsEveryLineInUpperCaseThenNormalises) {
     Write(TestDefaultsFileName(homeText, ' '), c.text);
     d.OwnCall = "SOMETHING";
     d.QSOCalcMethod = 11;
-    EXPECT_TRUE(LoadTestDefaults(s, homeText, ' ', d).read) << c.what;
+    EXPECT_TRUE(LoadTestDefaults(s, disk, homeText, ' ', d).read) << c.what;
     EXPECT_TRUE(c.check(d)) << c.what << ":\n" << TestDefaultsText(d);
   }
   EXPECT_TRUE(terminal.shots.empty());
@@ -96,7 +94,7 @@ TEST_F(TestDefaultsFileTest, LoadReadsEveryLineInUpperCaseThenNormalises) {
 
 TEST_F(TestDefaultsFileTest, LoadOfABandsFile) {
   Write(TestDefaultsFileName(homeText, 'E'), Fixture("MIRVAK.DEF"));
-  EXPECT_TRUE(LoadTestDefaults(s, homeText, 'E', d).read);
+  EXPECT_TRUE(LoadTestDefaults(s, disk, homeText, 'E', d).read);
   TestDefaults golden = GoldenDefaults();
   NormaliseTestDefaults(golden);
   EXPECT_EQ(TestDefaultsText(d), TestDefaultsText(golden));
@@ -107,7 +105,7 @@ TEST_F(TestDefaultsFileTest, MissingFileWarnsAndGivesTheInternalSetting) {
   d.OptionalExchangeType = "";
   keyboard.Esc();  // only SPACE closes the box
   keyboard.PressChar(' ');
-  EXPECT_FALSE(LoadTestDefaults(s, homeText, 'C', d).read);
+  EXPECT_FALSE(LoadTestDefaults(s, disk, homeText, 'C', d).read);
   EXPECT_EQ(keyboard.Pending(), 0u);
   EXPECT_TRUE(Shown("Warning message"));
   EXPECT_TRUE(Shown("Test defaults not loaded,"));
@@ -126,7 +124,7 @@ TEST_F(TestDefaultsFileTest, FileWithoutAnyOfItsKeysWarnsAsAMissingOneDoes) {
     Write(TestDefaultsFileName(homeText, ' '), text);
     terminal.shots.clear();
     keyboard.PressChar(' ');
-    const TestDefaultsLoad loaded = LoadTestDefaults(s, homeText, ' ', d);
+    const TestDefaultsLoad loaded = LoadTestDefaults(s, disk, homeText, ' ', d);
     EXPECT_FALSE(loaded.read) << text;
     EXPECT_EQ(keyboard.Pending(), 0u) << text;
     EXPECT_TRUE(Shown("Warning message")) << text;
@@ -170,7 +168,7 @@ TEST_F(TestDefaultsFileTest, InvalidOwnCallOrLocatorIsNamedInAWarning) {
     Write(TestDefaultsFileName(homeText, ' '), c.text);
     terminal.shots.clear();
     for (size_t i = 0; i < c.refused.size(); ++i) keyboard.PressChar(' ');
-    const TestDefaultsLoad loaded = LoadTestDefaults(s, homeText, ' ', d);
+    const TestDefaultsLoad loaded = LoadTestDefaults(s, disk, homeText, ' ', d);
     EXPECT_TRUE(loaded.read) << c.text;
     EXPECT_EQ(loaded.refused, c.refused) << c.text;
     EXPECT_EQ(d.OwnWWL, c.ownWwl) << c.text;
@@ -181,7 +179,7 @@ TEST_F(TestDefaultsFileTest, InvalidOwnCallOrLocatorIsNamedInAWarning) {
   // Valid ones give no word.
   Write(TestDefaultsFileName(homeText, ' '), "OwnCall=PA3ABC/P\r\nOwnWWL=JO22AB12\r\n");
   terminal.shots.clear();
-  EXPECT_TRUE(LoadTestDefaults(s, homeText, ' ', d).refused.empty());
+  EXPECT_TRUE(LoadTestDefaults(s, disk, homeText, ' ', d).refused.empty());
   EXPECT_TRUE(terminal.shots.empty());
 }
 
@@ -204,8 +202,8 @@ TEST_F(TestDefaultsFileTest, SaveOfABandRewritesItsFileAndFillsMissingOnes) {
   EXPECT_EQ(ReadFile(a), "OwnCall=OLD A\r\n");
   EXPECT_EQ(ReadFile(c), Fixture("MIRVAK.DEF"));
   EXPECT_EQ(ReadFile(e), Fixture("MIRVAK.DEF"));  // its band directory was made
-  EXPECT_FALSE(std::filesystem::exists(home / "MIRVAK.DEF"));
-  EXPECT_FALSE(std::filesystem::exists(TestDefaultsFileName(homeText, 'B')));
+  EXPECT_FALSE(Exists(home / "MIRVAK.DEF"));
+  EXPECT_FALSE(Exists(TestDefaultsFileName(homeText, 'B')));
 }
 
 TEST_F(TestDefaultsFileTest, SaveOfABandWithoutPerBandFilesWritesTheGeneralFile) {
@@ -217,7 +215,7 @@ TEST_F(TestDefaultsFileTest, SaveOfABandWithoutPerBandFilesWritesTheGeneralFile)
   EXPECT_TRUE(SaveTestDefaults(s, disk, homeText, 'C', d, "ACE", false, cancelled));
   EXPECT_EQ(ReadFile(home / "MIRVAK.DEF"), Fixture("MIRVAK.DEF"));
   EXPECT_EQ(disk.wholeWrites, 1);
-  EXPECT_FALSE(std::filesystem::exists(TestDefaultsFileName(homeText, 'C')));
+  EXPECT_FALSE(Exists(TestDefaultsFileName(homeText, 'C')));
 }
 
 TEST_F(TestDefaultsFileTest, SaveWritesNothingWithoutBandsOrRoom) {
@@ -237,7 +235,7 @@ TEST_F(TestDefaultsFileTest, SaveWritesNothingWithoutBandsOrRoom) {
   EXPECT_FALSE(SaveTestDefaults(s, disk, homeText, ' ', d, "ACE", false, cancelled));
   EXPECT_TRUE(cancelled);
   EXPECT_TRUE(Shown("Error writing to disk"));
-  EXPECT_FALSE(std::filesystem::exists(home / "MIRVAK.DEF"));
+  EXPECT_FALSE(Exists(home / "MIRVAK.DEF"));
 }
 
 }  // namespace

@@ -1,29 +1,24 @@
 #include "core/geography/dxcc_database.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 namespace core {
 
 namespace {
 
-// Fills the database from the records of an open file; false on a read error.
-bool ReadRecords(std::istream& in, DxccDatabase& db) {
-  while (db.PrefixCount < kMaxDxccPrefixes) {
-    std::array<char, kDxccRecordSize> record{};
-    in.read(record.data(), kDxccRecordSize);
-    const std::streamsize got = in.gcount();
-    if (in.bad()) return false;
-    if (got == 0) return true;
+// Fills the database from the records of a file's bytes; false when the bytes
+// end inside a record that was still to be read.
+bool ReadRecords(std::string_view bytes, DxccDatabase& db) {
+  size_t at = 0;
+  while (db.PrefixCount < kMaxDxccPrefixes && at < bytes.size()) {
     // A record cut short by the end of the file is a damaged file, not the end of one.
-    if (got < kDxccRecordSize) return false;
+    if (bytes.size() - at < kDxccRecordSize) return false;
+    const std::string_view record = bytes.substr(at, kDxccRecordSize);
+    at += kDxccRecordSize;
     const auto low = static_cast<uint8_t>(record[0]);
     const auto high = static_cast<uint8_t>(record[1]);
     const auto number = static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
     size_t length = static_cast<uint8_t>(record[2]);
     if (length > 6) length = 6;
-    std::string text(record.data() + 3, length);
+    std::string text(record.substr(3, length));
     if (number == 0) {
       // An entity record beyond the table's size cannot be held and is not counted.
       if (db.EntityCount < kMaxDxccEntities) {
@@ -41,12 +36,10 @@ bool ReadRecords(std::istream& in, DxccDatabase& db) {
 
 }  // namespace
 
-void LoadDxccDatabase(const std::string& path, DxccDatabase& db) {
+void LoadDxccDatabase(platform::Disk& disk, const std::string& path, DxccDatabase& db) {
   db = DxccDatabase{};
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) return;
-  std::ifstream in(path, std::ios::binary);
-  if (!in.is_open() || !ReadRecords(in, db)) db.PrefixCount = 0;
+  const std::optional<std::string> bytes = disk.ReadWhole(path);
+  if (!bytes || !ReadRecords(*bytes, db)) db.PrefixCount = 0;
 }
 
 std::string DxccName(const DxccDatabase& db, int n) {

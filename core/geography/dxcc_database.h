@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/disk.h"
+
 namespace core {
 
 inline constexpr int kMaxDxccEntities = 500;
@@ -23,7 +25,7 @@ struct DxccDatabase {
 /// Reads the database file into db (emptied first). A missing file leaves both counts 0;
 /// reading stops at the end of the file or with 2000 prefixes held; a read error (or a
 /// file cut inside a record) sets the prefix count to 0.
-void LoadDxccDatabase(const std::string& path, DxccDatabase& db);
+void LoadDxccDatabase(platform::Disk& disk, const std::string& path, DxccDatabase& db);
 
 /// The name of entity n; empty for 0 and for any number outside the table.
 std::string DxccName(const DxccDatabase& db, int n);

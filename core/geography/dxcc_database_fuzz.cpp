@@ -2,36 +2,17 @@
 // it read (unsorted, odd entity numbers) must stay inside them too.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 #include "core/geography/dxcc_database.h"
 #include "core/geography/dxcc_lookup.h"
-
-namespace {
-
-// One file per process, so that parallel fuzzing jobs do not share it.
-const std::string& ScratchPath() {
-  static const std::string path = [] {
-    std::random_device random;
-    return (std::filesystem::temp_directory_path() /
-            ("mirvak_dxcc_fuzz_" + std::to_string(random()) + ".DXC"))
-        .string();
-  }();
-  return path;
-}
-
-}  // namespace
+#include "platform/fake/memory_disk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  {
-    std::ofstream out(ScratchPath(), std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-  }
+  platform::fake::MemoryDisk disk;
+  disk.AddFile("/MIRVAK.DXC", std::string(reinterpret_cast<const char*>(data), size));
   static auto* db = new core::DxccDatabase;
-  core::LoadDxccDatabase(ScratchPath(), *db);
+  core::LoadDxccDatabase(disk, "/MIRVAK.DXC", *db);
   if (db->EntityCount > core::kMaxDxccEntities || db->PrefixCount > core::kMaxDxccPrefixes) {
     __builtin_trap();
   }
@@ -45,6 +26,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const char* call : {"OZ1ABC", "DL/OZ1ABC/P", "OZ1ABC/5", "G4ABC/QRP", "AB"}) {
     (void)core::LookupCallsign(*db, call);
   }
-  std::filesystem::remove(ScratchPath());
   return 0;
 }

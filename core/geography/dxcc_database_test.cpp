@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "platform/fake/memory_disk.h"
 
 namespace core {
 namespace {
-
-namespace fs = std::filesystem;
 
 // One 9-byte record: number (low byte first), length byte, six text bytes padded with pad.
 std::string Record(int number, std::string_view text, int lengthByte = -1, char pad = '\0') {
@@ -24,24 +22,16 @@ std::string Record(int number, std::string_view text, int lengthByte = -1, char 
 
 class DxccFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("mirvak_dxcc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-    path = (dir / "MIRVAK.DXC").string();
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  void Write(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-  fs::path dir;
-  std::string path;
+  void Write(const std::string& bytes) { disk.AddFile(path, bytes); }
+  platform::fake::MemoryDisk disk;
+  std::string path = "/home/op/DATABASE/MIRVAK.DXC";
   DxccDatabase db;
 };
 
 TEST_F(DxccFile, MissingFileGivesAnEmptyDatabase) {
   db.EntityCount = 3;
   db.PrefixCount = 7;
-  LoadDxccDatabase(path, db);
+  LoadDxccDatabase(disk, path, db);
   EXPECT_EQ(db.EntityCount, 0);
   EXPECT_EQ(db.PrefixCount, 0);
 }
@@ -49,7 +39,7 @@ TEST_F(DxccFile, MissingFileGivesAnEmptyDatabase) {
 TEST_F(DxccFile, ReadsInterleavedEntityAndPrefixRecords) {
   Write(Record(0, "DL") + Record(1, "DA") + Record(0, "OH0") + Record(1, "DL") +
         Record(0, "OZABCD") + Record(3, "OZ", -1, 'x') + Record(2, "OH0") + Record(258, "ZZ"));
-  LoadDxccDatabase(path, db);
+  LoadDxccDatabase(disk, path, db);
   ASSERT_EQ(db.EntityCount, 3);
   EXPECT_EQ(db.EntityNames[1], "DL");
   EXPECT_EQ(db.EntityNames[2], "OH0");
@@ -70,7 +60,7 @@ TEST_F(DxccFile, ReadsInterleavedEntityAndPrefixRecords) {
 
 TEST_F(DxccFile, LengthByteAboveSixIsClampedAndNegativeNumbersArePrefixes) {
   Write(Record(0, "ABCDEF", 200) + Record(-2, "XYZUVW", 7));
-  LoadDxccDatabase(path, db);
+  LoadDxccDatabase(disk, path, db);
   ASSERT_EQ(db.EntityCount, 1);
   EXPECT_EQ(db.EntityNames[1], "ABCD");
   ASSERT_EQ(db.PrefixCount, 1);
@@ -80,7 +70,7 @@ TEST_F(DxccFile, LengthByteAboveSixIsClampedAndNegativeNumbersArePrefixes) {
 
 TEST_F(DxccFile, RecordCutByEndOfFileIsAReadError) {
   Write(Record(0, "DL") + Record(1, "DL") + Record(1, "DM").substr(0, 5));
-  LoadDxccDatabase(path, db);
+  LoadDxccDatabase(disk, path, db);
   EXPECT_EQ(db.EntityCount, 1);
   EXPECT_EQ(db.PrefixCount, 0);
 }
@@ -90,7 +80,7 @@ TEST_F(DxccFile, StopsAtTwoThousandPrefixes) {
   for (int i = 0; i < 2001; ++i) bytes += Record(1, "P" + std::to_string(10000 + i));
   bytes += Record(0, "E2");
   Write(bytes);
-  LoadDxccDatabase(path, db);
+  LoadDxccDatabase(disk, path, db);
   EXPECT_EQ(db.PrefixCount, 2000);
   EXPECT_EQ(db.Prefixes[2000], "P11999");
   EXPECT_EQ(db.EntityCount, 1);  // the entity record behind the 2000th prefix is not read
@@ -101,7 +91,7 @@ TEST_F(DxccFile, EntityRecordsBeyondFiveHundredAreNotCounted) {
   for (int i = 0; i < 502; ++i) bytes += Record(0, std::to_string(1000 + i));
   bytes += Record(7, "AB");
   Write(bytes);
-  LoadDxccDatabase(path, db);
+  LoadDxccDatabase(disk, path, db);
   EXPECT_EQ(db.EntityCount, 500);
   EXPECT_EQ(db.EntityNames[500], "1499");
   EXPECT_EQ(db.PrefixCount, 1);
@@ -109,9 +99,9 @@ TEST_F(DxccFile, EntityRecordsBeyondFiveHundredAreNotCounted) {
 
 TEST_F(DxccFile, LoadingEmptiesTheOldContents) {
   Write(Record(0, "DL") + Record(1, "DL"));
-  LoadDxccDatabase(path, db);
+  LoadDxccDatabase(disk, path, db);
   Write(Record(0, "OZ"));
-  LoadDxccDatabase(path, db);
+  LoadDxccDatabase(disk, path, db);
   EXPECT_EQ(db.EntityCount, 1);
   EXPECT_EQ(db.EntityNames[1], "OZ");
   EXPECT_EQ(db.PrefixCount, 0);
@@ -119,8 +109,8 @@ TEST_F(DxccFile, LoadingEmptiesTheOldContents) {
 }
 
 TEST_F(DxccFile, DirectoryInPlaceOfTheFileGivesNoPrefixes) {
-  fs::create_directories(path);
-  LoadDxccDatabase(path, db);
+  disk.AddDirectory(path);
+  LoadDxccDatabase(disk, path, db);
   EXPECT_EQ(db.PrefixCount, 0);
 }
 

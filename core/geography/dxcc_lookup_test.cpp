@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/posix_disk.h"
+
 #include <filesystem>
 #include <map>
 
@@ -120,7 +122,8 @@ class RealDatabase : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     db = new DxccDatabase;
-    LoadDxccDatabase(MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC", *db);
+    platform::PosixDisk disk;
+    LoadDxccDatabase(disk, MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC", *db);
   }
   static void TearDownTestSuite() {
     delete db;

@@ -1,8 +1,6 @@
 #include "core/model/band_table.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace core {
 
@@ -11,12 +9,6 @@ namespace {
 const BandInfo* FindBand(char letter) {
   if (!IsBandLetter(letter)) return nullptr;
   return &kBands[static_cast<size_t>(letter - 'A')];
-}
-
-bool MakeDirectory(const std::string& path) {
-  std::error_code error;
-  std::filesystem::create_directory(path, error);
-  return !error && std::filesystem::is_directory(path, error);
 }
 
 }  // namespace
@@ -53,11 +45,13 @@ std::string ContestFileName(std::string_view homeDirectory, char letter, int32_t
   return path;
 }
 
-bool EnsureBandDirectories(std::string_view homeDirectory, char letter, int32_t date) {
+bool EnsureBandDirectories(platform::Disk& disk, std::string_view homeDirectory, char letter,
+                           int32_t date) {
+  // The home directory is never made here: a missing one is a fault to report.
+  if (disk.KindOf(std::string(homeDirectory)) != platform::EntryKind::kDirectory) return false;
   const std::string band = BandDirectory(homeDirectory, letter);
-  if (!MakeDirectory(band)) return false;
-  if (date <= 0) return true;
-  return MakeDirectory(band + "/MV" + ContestDateStamp(date));
+  if (date <= 0) return disk.MakeDirectories(band);
+  return disk.MakeDirectories(band + "/MV" + ContestDateStamp(date));
 }
 
 }  // namespace core

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/disk.h"
+
 namespace core {
 
 /// One of the sixteen bands: its letter, display name and directory name.
@@ -51,7 +53,9 @@ std::string ContestFileName(std::string_view homeDirectory, char letter, int32_t
                             std::string_view extension);
 
 /// Creates the band directory, and for a date above 0 the contest directory
-/// in it, where they do not exist. False when a directory could not be made.
-bool EnsureBandDirectories(std::string_view homeDirectory, char letter, int32_t date);
+/// in it, where they do not exist. False when a directory could not be made,
+/// or the home directory is missing.
+bool EnsureBandDirectories(platform::Disk& disk, std::string_view homeDirectory, char letter,
+                           int32_t date);
 
 }  // namespace core

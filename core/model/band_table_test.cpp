@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include "platform/fake/memory_disk.h"
 
 namespace core {
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(BandTableTest, NamesAndDirectories) {
   EXPECT_EQ(BandName('G'), "1,3 GHz");
@@ -41,33 +38,31 @@ TEST(BandTableTest, ContestFileName) {
 
 class BandDirectoriesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home = fs::temp_directory_path() /
-           ("mirvak_band_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(home);
-    fs::create_directories(home);
+  void SetUp() override { disk.AddDirectory(home); }
+  bool IsDirectory(const std::string& path) {
+    return disk.KindOf(path) == platform::EntryKind::kDirectory;
   }
-  void TearDown() override { fs::remove_all(home); }
-  fs::path home;
+  platform::fake::MemoryDisk disk;
+  std::string home = "/home/op";
 };
 
 TEST_F(BandDirectoriesTest, DateZeroMakesOnlyTheBandDirectory) {
-  EXPECT_TRUE(EnsureBandDirectories(home.string(), 'C', 0));
-  EXPECT_TRUE(fs::is_directory(home / "MV_C_144"));
-  EXPECT_TRUE(fs::is_empty(home / "MV_C_144"));
+  EXPECT_TRUE(EnsureBandDirectories(disk, home, 'C', 0));
+  EXPECT_TRUE(IsDirectory(home + "/MV_C_144"));
+  EXPECT_TRUE(disk.List(home + "/MV_C_144").empty());
 }
 
 TEST_F(BandDirectoriesTest, MakesBandAndContestDirectoriesOnceAndAgain) {
-  EXPECT_TRUE(EnsureBandDirectories(home.string(), 'G', 20050704));
-  EXPECT_TRUE(fs::is_directory(home / "MV_G_1" / "MV050704"));
-  EXPECT_TRUE(EnsureBandDirectories(home.string(), 'G', 20050704));  // already there
+  EXPECT_TRUE(EnsureBandDirectories(disk, home, 'G', 20050704));
+  EXPECT_TRUE(IsDirectory(home + "/MV_G_1/MV050704"));
+  EXPECT_TRUE(EnsureBandDirectories(disk, home, 'G', 20050704));  // already there
 }
 
 TEST_F(BandDirectoriesTest, FailureIsReported) {
-  std::ofstream(home / "MV_A_50") << "a file, not a directory";
-  EXPECT_FALSE(EnsureBandDirectories(home.string(), 'A', 20050704));
-  EXPECT_FALSE(EnsureBandDirectories((home / "missing").string(), 'B', 0));
+  disk.AddFile(home + "/MV_A_50", "a file, not a directory");
+  EXPECT_FALSE(EnsureBandDirectories(disk, home, 'A', 20050704));
+  EXPECT_FALSE(EnsureBandDirectories(disk, home + "/missing", 'B', 0));
+  EXPECT_FALSE(IsDirectory(home + "/missing"));
 }
 
 }  // namespace

@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 namespace core {
 
@@ -44,13 +40,13 @@ std::string ExchangeListPath(std::string_view homeDirectory, std::string_view ty
   return path;
 }
 
-ExchangeKind DecideExchangeKind(std::string_view homeDirectory, std::string_view type) {
+ExchangeKind DecideExchangeKind(platform::Disk& disk, std::string_view homeDirectory,
+                                std::string_view type) {
   for (size_t i = 0; i < kBuiltInKinds.size(); ++i) {
     if (type == kBuiltInKinds[i]) return static_cast<ExchangeKind>(i + 1);
   }
   const std::string path = ExchangeListPath(homeDirectory, type);
-  std::error_code error;
-  if (!path.empty() && std::filesystem::is_regular_file(path, error)) return kExchangeList;
+  if (!path.empty() && disk.KindOf(path) == platform::EntryKind::kFile) return kExchangeList;
   return kExchangeFreeText;
 }
 
@@ -72,8 +68,8 @@ bool ReadExchangeList(std::string_view bytes, ExchangeList& list, ExchangeKind& 
   return true;
 }
 
-void LoadExchangeList(std::string_view homeDirectory, std::string_view type, ExchangeList& list,
-                      ExchangeKind& kind) {
+void LoadExchangeList(platform::Disk& disk, std::string_view homeDirectory, std::string_view type,
+                      ExchangeList& list, ExchangeKind& kind) {
   if (!list.LoadedType.empty() && list.LoadedType == type) {
     kind = list.SavedKind;
     return;
@@ -81,11 +77,9 @@ void LoadExchangeList(std::string_view homeDirectory, std::string_view type, Exc
   // Only the sizes of a list are read; a bigger file is not a list.
   std::string bytes;
   const std::string path = ExchangeListPath(homeDirectory, type);
-  std::error_code error;
-  const auto size = path.empty() ? 0 : std::filesystem::file_size(path, error);
-  if (!path.empty() && !error && size <= kMaxRecords * kExchangeRecordSize + 7) {
-    std::ifstream file(path, std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  const int64_t size = path.empty() ? -1 : disk.SizeOf(path);
+  if (size >= 0 && static_cast<uint64_t>(size) <= kMaxRecords * kExchangeRecordSize + 7) {
+    bytes = disk.ReadWhole(path).value_or("");
   }
   if (ReadExchangeList(bytes, list, kind)) list.LoadedType = type;
 }

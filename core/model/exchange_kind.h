@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/model/qso_record.h"
+#include "platform/disk.h"
 
 namespace core {
 
@@ -48,7 +49,8 @@ struct ExchangeList {
 
 /// 1..7 for the built-in names; otherwise 0 when the name's list file exists,
 /// else 255.
-ExchangeKind DecideExchangeKind(std::string_view homeDirectory, std::string_view type);
+ExchangeKind DecideExchangeKind(platform::Disk& disk, std::string_view homeDirectory,
+                                std::string_view type);
 
 /// homeDirectory + "/DATABASE/MV" + type + ".VOE"; empty when the type is not
 /// a name of letters and digits (such a name has no list).
@@ -63,8 +65,8 @@ bool ReadExchangeList(std::string_view bytes, ExchangeList& list, ExchangeKind& 
 /// Loads the list of the type name unless it is the one already loaded (then
 /// only kind is set again from the list's saved kind). A missing or wrongly
 /// sized file leaves no list and kind 0.
-void LoadExchangeList(std::string_view homeDirectory, std::string_view type, ExchangeList& list,
-                      ExchangeKind& kind);
+void LoadExchangeList(platform::Disk& disk, std::string_view homeDirectory, std::string_view type,
+                      ExchangeList& list, ExchangeKind& kind);
 
 /// The entry number of exchange x in the list (bisection, byte order); 0 when
 /// it is not there; -1 when no check applies: no list is loaded, kind is not

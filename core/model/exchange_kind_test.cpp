@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include "platform/fake/memory_disk.h"
 
 namespace core {
 namespace {
-
-namespace fs = std::filesystem;
 
 std::string Record(std::string_view text, uint8_t number) {
   std::string r(8, '\xAA');  // padding bytes after the text are arbitrary
@@ -25,19 +22,13 @@ std::string DokList() {
 
 class ExchangeListTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    home = fs::temp_directory_path() /
-           ("mirvak_voe_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(home);
-    fs::create_directories(home / "DATABASE");
-  }
-  void TearDown() override { fs::remove_all(home); }
+  void SetUp() override { disk.AddDirectory(home + "/DATABASE"); }
   void WriteList(const std::string& name, const std::string& bytes) {
-    std::ofstream(home / "DATABASE" / ("MV" + name + ".VOE"), std::ios::binary) << bytes;
+    disk.AddFile(home + "/DATABASE/MV" + name + ".VOE", bytes);
   }
-  std::string Home() const { return home.string(); }
-  fs::path home;
+  std::string Home() const { return home; }
+  platform::fake::MemoryDisk disk;
+  std::string home = "/home/op";
   ExchangeList list;
   ExchangeKind kind = kExchangeFreeText;
 };
@@ -47,27 +38,26 @@ TEST_F(ExchangeListTest, BuiltInKindsNeedNoFile) {
                                                {"MWWL", 4}, {"SWWL", 5},   {"NWWL", 6},
                                                {"MODE", 7}};
   for (const auto& [name, k] : cases) {
-    EXPECT_EQ(DecideExchangeKind("/nonexistent", name), k) << name;
+    EXPECT_EQ(DecideExchangeKind(disk, "/nonexistent", name), k) << name;
   }
-  EXPECT_EQ(DecideExchangeKind("/nonexistent", "nwwl"), kExchangeFreeText);  // case matters
+  EXPECT_EQ(DecideExchangeKind(disk, "/nonexistent", "nwwl"), kExchangeFreeText);  // case matters
 }
 
 TEST_F(ExchangeListTest, ListFileDecidesBetweenCheckedAndFreeText) {
   WriteList("DOK", DokList());
-  EXPECT_EQ(DecideExchangeKind(Home(), "DOK"), kExchangeList);
-  EXPECT_EQ(DecideExchangeKind(Home(), "LOC"), kExchangeFreeText);
-  EXPECT_EQ(DecideExchangeKind(Home(), ""), kExchangeFreeText);
+  EXPECT_EQ(DecideExchangeKind(disk, Home(), "DOK"), kExchangeList);
+  EXPECT_EQ(DecideExchangeKind(disk, Home(), "LOC"), kExchangeFreeText);
+  EXPECT_EQ(DecideExchangeKind(disk, Home(), ""), kExchangeFreeText);
 }
 
 TEST_F(ExchangeListTest, NamesOtherThanLettersAndDigitsHaveNoList) {
   // A file the path would reach if the name were used as it stands.
-  fs::create_directories(home / "DATABASE" / "MV..");
-  std::ofstream(home / "DATABASE" / "MV.." / "X.VOE", std::ios::binary) << DokList();
+  disk.AddFile(home + "/DATABASE/MV../X.VOE", DokList());
   WriteList("A B", DokList());
   for (const char* name : {"../X", "A B", "A/B", "A.B", "D\xC4K"}) {
     EXPECT_EQ(ExchangeListPath(Home(), name), "") << name;
-    EXPECT_EQ(DecideExchangeKind(Home(), name), kExchangeFreeText) << name;
-    LoadExchangeList(Home(), name, list, kind);
+    EXPECT_EQ(DecideExchangeKind(disk, Home(), name), kExchangeFreeText) << name;
+    LoadExchangeList(disk, Home(), name, list, kind);
     EXPECT_EQ(list.ListCount, 0) << name;
   }
   EXPECT_EQ(ExchangeListPath("/h", "Dok7"), "/h/DATABASE/MVDok7.VOE");
@@ -75,7 +65,7 @@ TEST_F(ExchangeListTest, NamesOtherThanLettersAndDigitsHaveNoList) {
 
 TEST_F(ExchangeListTest, LoadsEntriesAndHeader) {
   WriteList("DOK", DokList() + "tail");  // bytes after the last whole record are ignored
-  LoadExchangeList(Home(), "DOK", list, kind);
+  LoadExchangeList(disk, Home(), "DOK", list, kind);
   EXPECT_EQ(kind, kExchangeList);
   EXPECT_EQ(list.ListCount, 4);
   EXPECT_EQ(list.Entries[0].Text, "DOK");
@@ -101,7 +91,7 @@ TEST_F(ExchangeListTest, WrongSizesGiveNoList) {
 }
 
 TEST_F(ExchangeListTest, MissingFileGivesNoList) {
-  LoadExchangeList(Home(), "GONE", list, kind);
+  LoadExchangeList(disk, Home(), "GONE", list, kind);
   EXPECT_EQ(kind, kExchangeList);
   EXPECT_EQ(list.ListCount, 0);
   EXPECT_EQ(FindExchange(list, kind, "ANY", true), -1);
@@ -117,21 +107,21 @@ TEST_F(ExchangeListTest, TextLengthIsCutToSix) {
 
 TEST_F(ExchangeListTest, SameNameIsReadOnce) {
   WriteList("DOK", DokList());
-  LoadExchangeList(Home(), "DOK", list, kind);
-  fs::remove(home / "DATABASE" / "MVDOK.VOE");
+  LoadExchangeList(disk, Home(), "DOK", list, kind);
+  disk.Remove(home + "/DATABASE/MVDOK.VOE");
   kind = kExchangeFreeText;
-  LoadExchangeList(Home(), "DOK", list, kind);
+  LoadExchangeList(disk, Home(), "DOK", list, kind);
   EXPECT_EQ(kind, kExchangeList);
   EXPECT_EQ(list.ListCount, 4);
 }
 
 TEST_F(ExchangeListTest, HeaderNumberSetsTheKind) {
   WriteList("RAW", Record("RAW", 3) + Record("PA3ABC", 1));
-  LoadExchangeList(Home(), "RAW", list, kind);
+  LoadExchangeList(disk, Home(), "RAW", list, kind);
   EXPECT_EQ(kind, kExchangeRawCall);
   EXPECT_EQ(FindExchange(list, kind, "NOTTHERE", true), -1);  // no check for kind 3
   kind = kExchangeList;
-  LoadExchangeList(Home(), "RAW", list, kind);  // already loaded: kind from the header again
+  LoadExchangeList(disk, Home(), "RAW", list, kind);  // already loaded: kind from the header again
   EXPECT_EQ(kind, kExchangeRawCall);
 }
 

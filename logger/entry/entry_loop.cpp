@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/files/data_file.h"
+#include "core/files/data_file_writer.h"
 #include "core/geography/locator.h"
 #include "core/model/band_table.h"
 #include "core/model/exchange_kind.h"
@@ -152,10 +152,10 @@ void StartLoop(BandSession& s) {
   if (s.log.QsoCount == 0) {
     s.log.OwnPosition = core::WwlToPosition(s.defaults.OwnWWL);
     if (!s.defaults.OptionalExchangeType.empty()) {
-      s.log.ExchangeKind =
-          core::DecideExchangeKind(s.run.HomeDirectory, s.defaults.OptionalExchangeType);
+      s.log.ExchangeKind = core::DecideExchangeKind(s.run.disk, s.run.HomeDirectory,
+                                                    s.defaults.OptionalExchangeType);
       if (s.log.ExchangeKind == core::kExchangeList) {
-        core::LoadExchangeList(s.run.HomeDirectory, s.defaults.OptionalExchangeType,
+        core::LoadExchangeList(s.run.disk, s.run.HomeDirectory, s.defaults.OptionalExchangeType,
                                s.log.ExchangeList, s.log.ExchangeKind);
       }
     }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/files/data_file.h"
+#include "core/files/data_file_writer.h"
 #include "core/model/band_table.h"
 #include "core/model/recheck.h"
 #include "logger/entry/entry_keys.h"
@@ -190,6 +190,39 @@ TEST_F(EntryLoopTest, AFailedAppendLeavesTheLogUnsavedAndTheNextQsoWritesTheWhol
   EXPECT_EQ(Field(qsos[2], 3), "OE3KLU");
 }
 
+// Directories that could not be made for the first QSO (a full disk, since
+// freed) are made by the next save: the log does not stay unsaved until the
+// band is left.
+TEST_F(EntryLoopTest, AFailedFirstSaveMakesItsDirectoriesAtTheNextSave) {
+  struct FailFirst : testing::RecordingSetup {
+    explicit FailFirst(EntryWorld& world) : w(world) {}
+    void EntrySwitch(uint8_t value) override {
+      if (value != 2) return;
+      // Called after each store's save: the disk is fine again after the first.
+      ++stores;
+      w.disk.failMakeDirectories = false;
+      if (stores == 2) afterSecond = QsoLines(w.DataFile());
+    }
+    EntryWorld& w;
+    int stores = 0;
+    std::vector<std::string> afterSecond;
+  } setup(w);
+  s.run.setupComponent = &setup;
+  w.disk.failMakeDirectories = true;
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.keyboard.Esc();  // closes the write error's message box
+  w.Line("SP6KBL 59 59002 JO81DF");
+  w.Line("OE3KLU 59 59003 JN88EF");
+  w.Leave();
+  RunEntryLoop(s);
+
+  ASSERT_EQ(Logged(), 3);
+  ASSERT_EQ(setup.afterSecond.size(), 2u);
+  EXPECT_EQ(Field(setup.afterSecond[0], 3), "DL0GTH");
+  EXPECT_EQ(Field(setup.afterSecond[1], 3), "SP6KBL");
+  EXPECT_EQ(QsoLines(w.DataFile()).size(), 3u);
+}
+
 TEST_F(EntryLoopTest, AQsoIsStoredOnlyWithTheDateAndTimeTypedOrFromTheClock) {
   w.Line("14.05 DL0GTH 59 59001 JO50VI");
   // Before the last QSO: refused, and the reports do not put the clock's
@@ -307,7 +340,7 @@ TEST_F(EntryLoopTest, QsoNumber1999EndsTheLoopWithTheLimitWarningAndSavesTheLog)
     q.SetStatus('I');
   }
   s.log.QsoCount = 1998;
-  ASSERT_TRUE(core::EnsureBandDirectories(w.home.Path(), 'C', 20240504));
+  ASSERT_TRUE(core::EnsureBandDirectories(w.disk, w.home.Path(), 'C', 20240504));
   ASSERT_TRUE(core::WriteBandLog(w.disk, s.log, s.defaults, 1998, w.DataFile()).ok);
 
   w.Line("SP6KBL 59 59002 JO81DF");
@@ -551,7 +584,7 @@ TEST_F(EntryLoopTest, ADuplicateOfAnIncompleteQsoIsTheOneThatCounts) {
   first.RstSent = 590;
   first.RstReceived = 590;
   s.log.QsoCount = 1;
-  ASSERT_TRUE(core::EnsureBandDirectories(w.home.Path(), 'C', 20240504));
+  ASSERT_TRUE(core::EnsureBandDirectories(w.disk, w.home.Path(), 'C', 20240504));
   ASSERT_TRUE(core::WriteBandLog(w.disk, s.log, s.defaults, 1, w.DataFile()).ok);
 
   // The file as the store left it, before the band is left.

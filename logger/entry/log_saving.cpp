@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/files/data_file.h"
 #include "core/files/data_file_keep.h"
+#include "core/files/data_file_writer.h"
 #include "core/model/band_table.h"
 #include "screen/message_box.h"
 #include "screen/window.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/files/data_file.h"
+#include "core/files/data_file_writer.h"
 #include "core/geography/derived_exchange.h"
 #include "core/model/band_table.h"
 #include "core/model/qso_line.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/files/data_file.h"
 #include "core/files/data_file_keep.h"
+#include "core/files/data_file_writer.h"
 #include "core/model/band_table.h"
 #include "logger/entry/log_saving.h"
 #include "screen/fields.h"

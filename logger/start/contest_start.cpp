@@ -132,7 +132,7 @@ std::unique_ptr<BandSession> ContinueOnOldData(RunContext& run, SetupComponent& 
   if (!bands.empty() && bands.find(startBand) == std::string::npos) startBand = bands[0];
   std::string path = "*.DAT";
   char band = ' ';
-  SelectContestFile(run.screen, run.HomeDirectory, startBand, bands, band, path,
+  SelectContestFile(run.screen, run.disk, run.HomeDirectory, startBand, bands, band, path,
                     run.DialogCancelled);
   if (run.DialogCancelled) return nullptr;
 

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 #include "core/model/recheck.h"
 #include "logger/entry/entry_loop_fixture.h"
 #include "logger/start/main_menu.h"

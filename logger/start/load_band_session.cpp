@@ -1,6 +1,6 @@
 #include "logger/start/load_band_session.h"
 
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
 #include "core/model/band_table.h"
 #include "core/model/recheck.h"
 #include "logger/interpret/worked_before.h"

@@ -1,9 +1,7 @@
 #include "logger/start/select_contest_file.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <optional>
 
 #include "core/model/band_table.h"
 #include "platform/keyboard.h"
@@ -12,8 +10,8 @@
 #include "screen/help_display.h"
 #include "screen/keys.h"
 #include "screen/list_navigation.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {
@@ -68,20 +66,12 @@ std::string Printable(std::string_view text, size_t width) {
   return out;
 }
 
-std::string ReadHead(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string head(kHeadBytes, '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-  return head;
-}
-
 // The dialog while it is open.
 class FileSelection {
  public:
-  FileSelection(screen::Screen& s, std::string_view home, std::string_view bands,
-                std::string_view extension)
-      : s_(s), home_(home), bands_(bands), extension_(extension) {}
+  FileSelection(screen::Screen& s, platform::Disk& disk, std::string_view home,
+                std::string_view bands, std::string_view extension)
+      : s_(s), disk_(disk), home_(home), bands_(bands), extension_(extension) {}
 
   void DrawLayout(char band) {
     const screen::ColourSet& c = s_.colours;
@@ -106,7 +96,7 @@ class FileSelection {
     ShowBoxLines({"      ", "Scan- ", "ning. ", "Please", "wait! "});
     screen::ClearLineFrom(s_, 1, 15);
     s_.Refresh();
-    dates_ = ScanContestDates(core::BandDirectory(home_, band_));
+    dates_ = ScanContestDates(disk_, core::BandDirectory(home_, band_));
     if (dates_.empty()) {
       ShowBoxLines({"      ", "No    ", "files ", "found ", "      "});
       sel_ = {};
@@ -136,6 +126,7 @@ class FileSelection {
   }
 
   bool HasSelection() const { return sel_.current > 0; }
+  bool ChosenFileExists() const { return screen::FileExists(disk_, ChosenFileName()); }
   const std::string& Selected() const { return dates_[static_cast<size_t>(sel_.current - 1)]; }
 
   std::string ChosenFileName() const {
@@ -182,16 +173,20 @@ class FileSelection {
         core::BandDirectory(home_, band_) + "/MV" + date + "/MV" + date + ".DAT";
     screen::ClearLineFrom(s_, kTextColumn, 14);
     screen::ClearLineFrom(s_, kTextColumn, 15);
-    if (!screen::FileExists(dataFile)) {
+    // Only a regular file is opened: a FIFO under the name would never answer.
+    const std::optional<std::string> head =
+        screen::FileExists(disk_, dataFile) ? disk_.ReadHead(dataFile, kHeadBytes) : std::nullopt;
+    if (!head) {
       screen::WriteAt(s_, kTextColumn, 15, "No file found in directory");
       return;
     }
-    const ContestPreview preview = ReadContestPreview(ReadHead(dataFile));
+    const ContestPreview preview = ReadContestPreview(*head);
     screen::WriteAt(s_, kTextColumn, 14, preview.station);
     screen::WriteAt(s_, kTextColumn, 15, preview.comment);
   }
 
   screen::Screen& s_;
+  platform::Disk& disk_;
   std::string home_;
   std::string bands_;
   std::string extension_;
@@ -202,13 +197,12 @@ class FileSelection {
 
 }  // namespace
 
-std::vector<std::string> ScanContestDates(const std::string& bandDirectory) {
+std::vector<std::string> ScanContestDates(platform::Disk& disk, const std::string& bandDirectory) {
   std::vector<std::string> keys;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(bandDirectory, error), end; !error && it != end;
-       it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (IsContestEntryName(name)) keys.push_back(CenturyKey(name.substr(2)));
+  for (const platform::DirEntry& entry : disk.List(bandDirectory)) {
+    if (entry.kind == platform::EntryKind::kDirectory && IsContestEntryName(entry.name)) {
+      keys.push_back(CenturyKey(entry.name.substr(2)));
+    }
   }
   std::stable_sort(keys.begin(), keys.end());
   if (keys.size() > kMaxContestDates) keys.resize(kMaxContestDates);
@@ -232,13 +226,13 @@ ContestPreview ReadContestPreview(std::string_view head) {
   return preview;
 }
 
-void SelectContestFile(screen::Screen& s, std::string_view homeDirectory, char band,
-                       std::string_view bands, char& currentBand, std::string& path,
+void SelectContestFile(screen::Screen& s, platform::Disk& disk, std::string_view homeDirectory,
+                       char band, std::string_view bands, char& currentBand, std::string& path,
                        bool& dialogCancelled) {
   dialogCancelled = false;
   currentBand = band;
   const std::string extension = path.size() >= 3 ? path.substr(path.size() - 3) : path;
-  FileSelection dialog(s, homeDirectory, bands, extension);
+  FileSelection dialog(s, disk, homeDirectory, bands, extension);
   dialog.DrawLayout(currentBand);
   dialog.Open(currentBand);
   for (;;) {
@@ -270,9 +264,8 @@ void SelectContestFile(screen::Screen& s, std::string_view homeDirectory, char b
       if (!dialog.HasSelection()) continue;
       // The name is given back only when the file is there, so that Esc
       // afterwards still leaves the caller's path as it was.
-      const std::string chosen = dialog.ChosenFileName();
-      if (screen::FileExists(chosen)) {
-        path = chosen;
+      if (dialog.ChosenFileExists()) {
+        path = dialog.ChosenFileName();
         return;
       }
       dialog.ReportMissingFile();

@@ -1,9 +1,11 @@
 #include "logger/start/select_contest_file.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/model/band_table.h"
+#include "platform/fake/memory_disk.h"
+#include "platform/posix_disk.h"
+#include "platform/test_files.h"
 #include "screen/screen_fixture.h"
 
 namespace logger {
@@ -18,28 +20,21 @@ constexpr const char* kHead =
     "OwnWWL=JO70FD\r\nOwnOptionalExchange=PRA\r\nBand=C\r\nRSTUsed=1\r\n";
 
 struct SelectContestFileTest : screen::testing::ScreenFixture {
-  SelectContestFileTest() {
-    home = fs::temp_directory_path() /
-           ("mirvak_select_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(home);
-    fs::create_directories(home);
-  }
-  ~SelectContestFileTest() override { fs::remove_all(home); }
+  SelectContestFileTest() { memory.AddDirectory(home); }
 
-  std::string BandDir(char band) const { return core::BandDirectory(home.string(), band); }
+  std::string BandDir(char band) const { return core::BandDirectory(home, band); }
 
   /// A contest directory, with its data file when head is given.
   std::string AddContest(char band, const std::string& stamp, const char* head = nullptr) {
-    const fs::path dir = fs::path(BandDir(band)) / ("MV" + stamp);
-    fs::create_directories(dir);
-    const fs::path file = dir / ("MV" + stamp + ".DAT");
-    if (head != nullptr) std::ofstream(file, std::ios::binary) << head;
-    return file.string();
+    const std::string dir = BandDir(band) + "/MV" + stamp;
+    memory.AddDirectory(dir);
+    const std::string file = dir + "/MV" + stamp + ".DAT";
+    if (head != nullptr) memory.AddFile(file, head);
+    return file;
   }
 
   void Select(char band, std::string_view bands) {
-    SelectContestFile(s, home.string(), band, bands, currentBand, path, cancelled);
+    SelectContestFile(s, *disk, home, band, bands, currentBand, path, cancelled);
   }
 
   /// A window row of the dialog (the window's inside starts at column 15, row 5).
@@ -65,7 +60,9 @@ struct SelectContestFileTest : screen::testing::ScreenFixture {
     return 0;
   }
 
-  fs::path home;
+  platform::fake::MemoryDisk memory;
+  platform::Disk* disk = &memory;
+  std::string home = "/home/op";
   char currentBand = ' ';
   std::string path = "*.DAT";
   bool cancelled = false;
@@ -74,10 +71,11 @@ struct SelectContestFileTest : screen::testing::ScreenFixture {
 TEST_F(SelectContestFileTest, ScanSortsByCenturyAndTakesOnlyContestNames) {
   for (const char* stamp : {"991224", "000105", "691231", "700101"}) AddContest('C', stamp);
   for (const char* other : {"MVABC", "MV12345", "MV050704.TXT", "XX050704", "MV0507041"})
-    fs::create_directories(fs::path(BandDir('C')) / other);
-  EXPECT_EQ(ScanContestDates(BandDir('C')),
+    memory.AddDirectory(BandDir('C') + "/" + other);
+  memory.AddFile(BandDir('C') + "/MV050705", "a file, not a contest directory");
+  EXPECT_EQ(ScanContestDates(memory, BandDir('C')),
             (std::vector<std::string>{"700101", "991224", "000105", "691231"}));
-  EXPECT_TRUE(ScanContestDates(BandDir('E')).empty());  // no band directory at all
+  EXPECT_TRUE(ScanContestDates(memory, BandDir('E')).empty());  // no band directory at all
 }
 
 TEST_F(SelectContestFileTest, ScanKeepsTheOldest255) {
@@ -86,7 +84,7 @@ TEST_F(SelectContestFileTest, ScanKeepsTheOldest255) {
     std::snprintf(stamp, sizeof stamp, "%02d%04d", 10 + i % 20, i);
     AddContest('C', stamp);
   }
-  const std::vector<std::string> dates = ScanContestDates(BandDir('C'));
+  const std::vector<std::string> dates = ScanContestDates(memory, BandDir('C'));
   ASSERT_EQ(dates.size(), 255u);
   EXPECT_TRUE(std::is_sorted(dates.begin(), dates.end()));
   EXPECT_EQ(dates.front(), "100000");
@@ -229,6 +227,33 @@ TEST(ContestPreview, ShowsWhatTheFieldsOfTheHeadYield) {
     EXPECT_EQ(preview.station, c.station);
     EXPECT_EQ(preview.comment, c.comment);
   }
+}
+
+// A FIFO named like a contest directory or a data file is never opened: the
+// dialog lists, previews and answers as if it were not there.
+TEST_F(SelectContestFileTest, FifosOnTheRealDiskAreSkippedNotOpened) {
+  const fs::path real =
+      fs::temp_directory_path() /
+      ("mirvak_select_fifo_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  fs::remove_all(real);
+  home = real.string();
+  fs::create_directories(BandDir('C') + "/MV050704");
+  ASSERT_TRUE(platform::testing::MakeFifo(BandDir('C') + "/MV050704/MV050704.DAT"));
+  ASSERT_TRUE(platform::testing::MakeFifo(BandDir('C') + "/MV050705"));
+  platform::PosixDisk posix;
+  disk = &posix;
+  EXPECT_EQ(ScanContestDates(posix, BandDir('C')), std::vector<std::string>{"050704"});
+
+  keyboard.Enter();
+  keyboard.Esc();
+  Select('C', "C");
+  fs::remove_all(real);
+  ASSERT_EQ(terminal.shots.size(), 3u);
+  EXPECT_EQ(ListBox(terminal.shots[1]).substr(0, 7), "050704|");
+  EXPECT_EQ(WindowRow(terminal.shots[1], 15), "   No file found in directory");
+  EXPECT_EQ(WindowRow(terminal.shots[2], 15), "   No .DAT file found");
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(path, "*.DAT");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup
       state.HomeDirectory.pop_back();
     }
   }
-  if (state.HomeDirectory.empty() || !screen::DirectoryExists(state.HomeDirectory)) {
+  if (state.HomeDirectory.empty() || !screen::DirectoryExists(state.disk, state.HomeDirectory)) {
     out << "Could not locate Mirvak files - program aborted\n"
         << "Try change directory to the Mirvak main directory\n";
     return 0;
@@ -75,9 +75,10 @@ int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup
     return 0;
   }
   state.screen.homeDirectory = state.HomeDirectory;
+  state.screen.disk = &state.disk;
 
   const std::string moduleFile = state.HomeDirectory + "/MIRVAK.OVR";
-  if (!screen::FileExists(moduleFile)) {
+  if (!screen::FileExists(state.disk, moduleFile)) {
     out << "MIRVAK.OVR missing - program aborted\n";
     return 0;
   }

@@ -6,7 +6,9 @@
 namespace platform::fake {
 
 /// The real disk for files, with a free-space figure a test sets, and writes
-/// that can be made to fail.
+/// and directories that can be made to fail. Tests whose code also reaches
+/// real files by other ways (a mapped call database, the set-up module) use
+/// it; tests of file formats use the in-memory MemoryDisk.
 class FakeDisk : public Disk {
  public:
   std::optional<std::string> ReadWhole(const std::string& p) override { return real_.ReadWhole(p); }
@@ -18,7 +20,9 @@ class FakeDisk : public Disk {
   }
   int64_t SizeOf(const std::string& p) override { return real_.SizeOf(p); }
   std::vector<DirEntry> List(const std::string& d) override { return real_.List(d); }
-  bool MakeDirectories(const std::string& p) override { return real_.MakeDirectories(p); }
+  bool MakeDirectories(const std::string& p) override {
+    return !failMakeDirectories && real_.MakeDirectories(p);
+  }
   bool Remove(const std::string& p) override { return real_.Remove(p); }
   bool Rename(const std::string& a, const std::string& b) override { return real_.Rename(a, b); }
   int64_t FreeBytes(const std::string&) override { return freeBytes; }
@@ -35,6 +39,7 @@ class FakeDisk : public Disk {
 
   int64_t freeBytes = int64_t{1} << 40;
   bool failWrites = false;
+  bool failMakeDirectories = false;  ///< MakeDirectories makes nothing and fails
   /// Writes below this directory fail (a full or read-only disk there); empty: none.
   std::string failWritesUnder;
   int wholeWrites = 0;

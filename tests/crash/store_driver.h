@@ -7,7 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 
 namespace crash_test {
 

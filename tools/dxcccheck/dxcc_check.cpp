@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/geography/dxcc_lookup.h"
+#include "platform/posix_disk.h"
 #include "text/text_helpers.h"
 
 namespace dxcccheck {
@@ -46,7 +47,8 @@ void CallLoop(const core::DxccDatabase& db, std::istream& in, std::ostream& out)
 int RunDxccCheck(const std::string& databasePath, std::istream& in, std::ostream& out,
                  bool clearScreen) {
   auto db = std::make_unique<core::DxccDatabase>();
-  core::LoadDxccDatabase(databasePath, *db);
+  platform::PosixDisk disk;
+  core::LoadDxccDatabase(disk, databasePath, *db);
   if (db->PrefixCount == 0) {
     out << "Could not locate MIRVAK.DXC file\n";
     return 0;

@@ -9,6 +9,7 @@
 
 #include "core/geography/dxcc_database.h"
 #include "platform/fake/fake_disk.h"
+#include "platform/fake/memory_disk.h"
 #include "tools/mkdxc/cty_file.h"
 #include "tools/mkdxc/dxc_builder.h"
 
@@ -150,11 +151,10 @@ TEST(DxcBuilder, EncodedFileLoadsBack) {
   std::string error;
   ASSERT_TRUE(ParseCtyFile(kCty, entities, error));
   const DxcTable t = BuildDxcTable(entities);
-  const fs::path path = fs::temp_directory_path() / "mirvak_mkdxc_roundtrip.dxc";
-  std::ofstream(path, std::ios::binary) << EncodeDxcFile(t);
+  platform::fake::MemoryDisk memory;
+  memory.AddFile("/MIRVAK.DXC", EncodeDxcFile(t));
   core::DxccDatabase db;
-  core::LoadDxccDatabase(path.string(), db);
-  fs::remove(path);
+  core::LoadDxccDatabase(memory, "/MIRVAK.DXC", db);
   ASSERT_EQ(db.EntityCount, t.entityNames.size());
   ASSERT_EQ(db.PrefixCount, t.prefixes.size());
   for (size_t i = 0; i < t.entityNames.size(); ++i)

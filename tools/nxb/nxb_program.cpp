@@ -81,7 +81,7 @@ int Finish(const Conversion& c, const std::string& outputName, const std::string
 
 int DatabaseToTextCommand(const std::string& primary, const std::string& secondary,
                           std::ostream& out, platform::Disk& disk) {
-  if (!screen::FileExists(primary)) {
+  if (!screen::FileExists(disk, primary)) {
     Say(out, "  .NXB file not found " + primary);
     return 0;
   }
@@ -97,7 +97,7 @@ int DatabaseToTextCommand(const std::string& primary, const std::string& seconda
 
 int TextToDatabaseCommand(const std::string& primary, const std::string& secondary,
                           std::ostream& out, platform::Disk& disk) {
-  if (!screen::FileExists(primary)) {
+  if (!screen::FileExists(disk, primary)) {
     Say(out, "  .TXT file not found " + primary);
     return 0;
   }
@@ -117,11 +117,11 @@ int TextToDatabaseCommand(const std::string& primary, const std::string& seconda
 // primary is rewritten safely from memory instead.
 int MergeCommand(const std::string& primary, const std::string& secondary, std::ostream& out,
                  platform::Disk& disk) {
-  if (!screen::FileExists(primary)) {
+  if (!screen::FileExists(disk, primary)) {
     Say(out, "  Primary file not found, " + primary);
     return 0;
   }
-  if (!screen::FileExists(secondary)) {
+  if (!screen::FileExists(disk, secondary)) {
     Say(out, "  Secondary file not found, " + secondary);
     return 0;
   }

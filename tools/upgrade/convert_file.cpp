@@ -5,6 +5,8 @@
 
 #include "core/model/exchange_kind.h"
 #include "core/files/text_lines.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 #include "tools/upgrade/old_data_file.h"
 
 namespace upgrade {
@@ -38,9 +40,9 @@ void ResetBandLog(core::ContestFiles& files, char band) {
 void DecideOldExchange(core::ContestFiles& files) {
   const std::string_view type = files.defaults.OptionalExchangeType;
   if (type.empty()) return;
-  files.log.ExchangeKind = core::DecideExchangeKind(files.homeDirectory, type);
+  files.log.ExchangeKind = core::DecideExchangeKind(files.disk, files.homeDirectory, type);
   if (files.log.ExchangeKind == core::kExchangeList) {
-    core::LoadExchangeList(files.homeDirectory, type, files.log.ExchangeList,
+    core::LoadExchangeList(files.disk, files.homeDirectory, type, files.log.ExchangeList,
                            files.log.ExchangeKind);
   }
 }

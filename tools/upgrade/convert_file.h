@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/files/data_file.h"
+#include "core/files/contest_files.h"
 #include "tools/upgrade/progress_log.h"
 #include "tools/upgrade/rescore.h"
 

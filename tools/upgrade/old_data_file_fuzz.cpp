@@ -9,7 +9,8 @@
 #include <string_view>
 
 #include "core/model/band_table.h"
-#include "core/files/data_file.h"
+#include "core/files/data_file_reader.h"
+#include "core/files/data_file_writer.h"
 #include "tools/upgrade/old_data_file.h"
 #include "tools/upgrade/rescore.h"
 

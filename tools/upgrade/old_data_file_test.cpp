@@ -8,6 +8,7 @@
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
 #include "core/model/rst.h"
+#include "platform/posix_disk.h"
 
 namespace upgrade {
 namespace {
@@ -17,7 +18,8 @@ class OldDataFileTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dxcc = new core::DxccDatabase;
-    core::LoadDxccDatabase(MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC", *dxcc);
+    platform::PosixDisk disk;
+    core::LoadDxccDatabase(disk, MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC", *dxcc);
   }
   static void TearDownTestSuite() {
     delete dxcc;

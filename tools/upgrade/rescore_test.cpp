@@ -7,6 +7,7 @@
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
 #include "core/model/rst.h"
+#include "platform/posix_disk.h"
 
 namespace upgrade {
 namespace {
@@ -41,7 +42,8 @@ class RescoreTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dxcc = new core::DxccDatabase;
-    core::LoadDxccDatabase(MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC", *dxcc);
+    platform::PosixDisk disk;
+    core::LoadDxccDatabase(disk, MIRVAK_BINARY_DIR "/bin/DATABASE/MIRVAK.DXC", *dxcc);
   }
   static void TearDownTestSuite() {
     delete dxcc;

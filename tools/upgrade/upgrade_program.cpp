@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "core/model/band_table.h"
-#include "core/files/data_file.h"
+#include "core/files/contest_files.h"
 #include "core/geography/dxcc_database.h"
 #include "screen/files.h"
 #include "screen/screen.h"
@@ -78,7 +78,8 @@ int RunUpgrade(UpgradeSystem& system) {
   };
 
   const std::string home = FindHomeDirectory(system.environment);
-  if (home.empty() || !screen::DirectoryExists(home) || !system.environment.ChangeDirectory(home)) {
+  if (home.empty() || !screen::DirectoryExists(system.disk, home) ||
+      !system.environment.ChangeDirectory(home)) {
     return stop("cannot change to the Mirvak directory " + home);
   }
 
@@ -89,12 +90,13 @@ int RunUpgrade(UpgradeSystem& system) {
 
   // 3. The DXCC database and the band log.
   auto dxcc = std::make_unique<core::DxccDatabase>();
-  core::LoadDxccDatabase(home + "/DATABASE/MIRVAK.DXC", *dxcc);
+  core::LoadDxccDatabase(system.disk, home + "/DATABASE/MIRVAK.DXC", *dxcc);
   auto log = std::make_unique<core::BandLog>();
   core::TestDefaults defaults;
   NoKeyboard keyboard;
   screen::Screen page(keyboard, system.speaker, system.clock);
   page.homeDirectory = home;
+  page.disk = &system.disk;
   bool dialogCancelled = false;
   core::ContestFiles files{page, system.disk, home, *log, defaults, *dxcc, dialogCancelled};
   const core::ScoringFactors factors;
@@ -107,7 +109,7 @@ int RunUpgrade(UpgradeSystem& system) {
     const std::string bandDirectory = core::BandDirectory(home, band);
     for (const std::string& name : ContestDirectoryNames(bandDirectory)) {
       const std::string path = bandDirectory + "/" + name + "/" + name + ".DAT";
-      if (!screen::FileExists(path)) continue;
+      if (!screen::FileExists(system.disk, path)) continue;
       progress.Write(LastCharacters(path, kShownPathLength));
       progress.EndLogLine();
       const ConversionResult result = ConvertDataFile(path, band, files, context, progress);
