@@ -62,7 +62,7 @@ bool WaitForKey(BandSession& s) {
     } else if (held & platform::kAltHeld) {
       AltLayer(s, std::nullopt);
     } else if (s.mainScreen != nullptr) {
-      ShowClock(s, *s.mainScreen);
+      ShowClock(s.run.screen, s.run.setup.UtcOffsetMinutes, s.mainScreen->Clock);
     }
     keyboard.WaitForKey(
         {.deadlineMs = NextScreenChange(s.run.screen.clock), .modifiersSeen = known});

@@ -83,10 +83,6 @@ void DrawMainScreen(BandSession& state, MainScreenState& display) {
   UpdateClock(s, state.run.setup.UtcOffsetMinutes, display.Clock);
 }
 
-bool ShowClock(BandSession& state, MainScreenState& display) {
-  return ShowClock(state.run.screen, state.run.setup.UtcOffsetMinutes, display.Clock);
-}
-
 std::string ModeSettingName(int code, std::string_view unchanged) {
   if (code >= 0 && code < static_cast<int>(kModeSettingNames.size()))
     return std::string(kModeSettingNames[static_cast<size_t>(code)]);

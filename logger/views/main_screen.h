@@ -27,9 +27,6 @@ struct MainScreenState {
 /// loop's legend.
 void DrawMainScreen(BandSession& state, MainScreenState& display);
 
-/// ShowClock with the set-up's UTC offset.
-bool ShowClock(BandSession& state, MainScreenState& display);
-
 /// The title of the entry screen: own call, own exchange (when the contest
 /// has one), own locator (when locators are used) and the current operator
 /// in brackets; at most 30 characters.
