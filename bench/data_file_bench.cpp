@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_database.h"
 #include "core/files/data_file_reader.h"
 #include "core/files/data_file_writer.h"
 #include "core/geography/dxcc_lookup.h"
@@ -14,8 +15,6 @@
 #include "platform/fake/fake_keyboard.h"
 #include "platform/fake/fake_speaker.h"
 #include "platform/posix_disk.h"
-
-#include "bench/bench_database.h"
 
 namespace {
 

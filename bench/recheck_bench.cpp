@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/model/band_log.h"
+#include "bench/bench_database.h"
 #include "core/geography/dxcc_database.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
+#include "core/model/band_log.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
-
-#include "bench/bench_database.h"
 
 namespace {
 

@@ -79,6 +79,14 @@ std::unique_ptr<CursesTerminal> CursesTerminal::Open(TtySession& session, std::s
     error = std::string("unknown terminal type \"") + (term != nullptr ? term : "") + "\"";
     return nullptr;
   }
+  // A terminal that cannot place the cursor (TERM=dumb) would show a blank
+  // screen that still takes keys.
+  if (TerminfoString("cup").empty()) {
+    const char* term = terminalType != nullptr ? terminalType : std::getenv("TERM");
+    error = std::string("terminal type \"") + (term != nullptr ? term : "") +
+            "\" cannot place the cursor";
+    return nullptr;
+  }
   return std::unique_ptr<CursesTerminal>(new CursesTerminal(session, std::move(curses)));
 }
 

@@ -153,6 +153,15 @@ TEST(CursesTerminalOpen, UnknownTerminalTypeIsReported) {
   EXPECT_NE(error.find("no-such-terminal-xyz"), std::string::npos);
 }
 
+TEST(CursesTerminalOpen, ATerminalThatCannotPlaceTheCursorIsRefused) {
+  TestPty pty;
+  ASSERT_TRUE(pty.ok());
+  TtySession session(pty.slave(), pty.slave());
+  std::string error;
+  EXPECT_EQ(CursesTerminal::Open(session, error, "dumb"), nullptr);
+  EXPECT_EQ(error, "terminal type \"dumb\" cannot place the cursor");
+}
+
 TEST(CursesTerminalOpen, EightColourTerminalUsesBoldForBright) {
   TestPty pty;
   ASSERT_TRUE(pty.ok());

@@ -17,6 +17,8 @@ class Environment {
   virtual int64_t AvailableMemory() = 0;
   /// Makes the directory current; false when that fails.
   virtual bool ChangeDirectory(const std::string& dir) = 0;
+  /// True when this process may make files in the directory.
+  virtual bool DirectoryWritable(const std::string& dir) = 0;
   virtual std::string CurrentDirectory() = 0;
   /// Runs the user's shell in the foreground and waits for it.
   virtual int RunShell() = 0;

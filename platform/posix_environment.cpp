@@ -98,6 +98,10 @@ bool PosixEnvironment::ChangeDirectory(const std::string& dir) {
   return !dir.empty() && ::chdir(dir.c_str()) == 0;
 }
 
+bool PosixEnvironment::DirectoryWritable(const std::string& dir) {
+  return !dir.empty() && ::access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
 std::string PosixEnvironment::CurrentDirectory() {
   std::vector<char> buffer(256);
   while (::getcwd(buffer.data(), buffer.size()) == nullptr) {

@@ -12,6 +12,8 @@ class PosixEnvironment : public Environment {
   /// MemAvailable of /proc/meminfo (what can be had without swapping).
   int64_t AvailableMemory() override;
   bool ChangeDirectory(const std::string& dir) override;
+  /// access(W_OK): the permissions and a read-only mount both count.
+  bool DirectoryWritable(const std::string& dir) override;
   std::string CurrentDirectory() override;
   /// Runs $SHELL (else /bin/sh) as an interactive shell and waits for it;
   /// Ctrl+C in the shell does not reach this program. Gives the shell's exit

@@ -81,6 +81,19 @@ TEST_F(PosixEnvironmentTest, ChangeAndReadTheCurrentDirectory) {
   EXPECT_TRUE(env.ChangeDirectory(before));
 }
 
+TEST_F(PosixEnvironmentTest, DirectoryWritable) {
+  EXPECT_TRUE(env.DirectoryWritable(dir.string()));
+  EXPECT_FALSE(env.DirectoryWritable((dir / "missing").string()));
+  EXPECT_FALSE(env.DirectoryWritable(""));
+  std::ofstream(dir / "file") << "x";
+  EXPECT_FALSE(env.DirectoryWritable((dir / "file").string())) << "a file is no directory";
+  fs::create_directory(dir / "locked");
+  ::chmod((dir / "locked").c_str(), 0555);
+  // The superuser may write anywhere the mount allows.
+  EXPECT_EQ(env.DirectoryWritable((dir / "locked").string()), ::geteuid() == 0);
+  ::chmod((dir / "locked").c_str(), 0755);
+}
+
 TEST_F(PosixEnvironmentTest, RunShellRunsTheUsersShellAndSurvivesItsCtrlC) {
   const fs::path shell = dir / "my shell; rm -rf x";  // a path, never a command line
   const fs::path mark = dir / "ran";

@@ -4,8 +4,8 @@
 #include "screen/help_display.h"
 #include "screen/keys.h"
 #include "screen/line_edit.h"
-#include "text/text_helpers.h"
 #include "screen/window.h"
+#include "text/text_helpers.h"
 
 namespace screen {
 namespace {

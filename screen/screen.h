@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/disk.h"
 #include "platform/clock.h"
+#include "platform/disk.h"
 #include "platform/keyboard.h"
 #include "platform/speaker.h"
 #include "platform/terminal.h"

@@ -1,34 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (when any are missing), then
-# configures and builds into build/. Arguments go to CMake's configure step.
+# Installs the Debian packages that are missing for one purpose:
+#   build    what ./run.sh needs to build the programs
+#   package  that, and what CPack needs to make the Debian package
+#   test     all of that, and what ./test.sh needs: tests, benchmarks, fuzzing, checks
 set -euo pipefail
-cd "$(dirname "$0")/.."
 
-packages=(g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libasound2-dev libsndfile1-dev hamradio-files tmux
-          clang libclang-rt-14-dev)
+build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev
+                libsndfile1-dev hamradio-files)
+package_packages=(dpkg-dev file)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
+               clang-format)
+
+case "${1:-}" in
+  build) packages=("${build_packages[@]}") ;;
+  package) packages=("${build_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${build_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 build|package|test" >&2; exit 2 ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  if [ "$(id -u)" -eq 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update
-    apt-get install -y "${missing[@]}"
-  elif command -v sudo >/dev/null; then
-    sudo apt-get update
-    sudo DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
-  else
-    echo "Please install as root: apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-flags=()
-if [ "${CI:-}" = "true" ]; then flags+=(-DMIRVAK_WERROR=ON); fi
-cmake -S . -B build -G Ninja "${flags[@]}" "$@"
-cmake --build build -j "$(nproc)"
+echo "Installing: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update
+  apt-get install -y "${missing[@]}"
+elif command -v sudo >/dev/null; then
+  sudo apt-get update
+  sudo DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+else
+  echo "Please install as root: apt-get install -y ${missing[*]}" >&2
+  exit 1
+fi

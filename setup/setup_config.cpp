@@ -95,9 +95,10 @@ SetupKey ScreenText(const char* key, std::string screen::ScreenTexts::*member, s
 }
 
 SetupKey PrinterKey(const char* name, size_t n) {
-  return {name,
-          [n](SetupConfig& c, const std::string& v) { c.values.PrinterTargets[n] = v.substr(0, 255); },
-          [n](const SetupConfig& c) { return c.values.PrinterTargets[n]; }};
+  return {
+      name,
+      [n](SetupConfig& c, const std::string& v) { c.values.PrinterTargets[n] = v.substr(0, 255); },
+      [n](const SetupConfig& c) { return c.values.PrinterTargets[n]; }};
 }
 
 bool IsBandLetter(char c) { return c >= 'A' && c <= 'P'; }

@@ -10,10 +10,11 @@ TEST(ValidationTest, DatesAreRealCalendarDatesFrom1980To2099) {
     const char* text;
     bool want;
   } cases[] = {
-      {"20000229", true},  {"20191231", true},  {"19800101", true},   {"20991231", true},
-      {"19960229", true},  {"19990229", false}, {"19790101", false},  {"2000022", false},
-      {"20250101", true}, {"20261212", true}, {"21000101", false}, {"20190431", false},  {"20191301", false},
-      {"20190100", false}, {"2019010x", false}, {"201901011", false}, {"", false},
+      {"20000229", true},  {"20191231", true},  {"19800101", true},  {"20991231", true},
+      {"19960229", true},  {"19990229", false}, {"19790101", false}, {"2000022", false},
+      {"20250101", true},  {"20261212", true},  {"21000101", false}, {"20190431", false},
+      {"20191301", false}, {"20190100", false}, {"2019010x", false}, {"201901011", false},
+      {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(ValidDateText(c.text), c.want) << c.text;
 }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/geography/locator.h"
 #include "core/files/test_defaults_file.h"
+#include "core/geography/locator.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/model/band_log.h"
 #include "core/geography/dxcc_database.h"
+#include "core/model/band_log.h"
 #include "core/model/exchange_kind.h"
 
 namespace core {

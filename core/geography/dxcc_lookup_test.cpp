@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/posix_disk.h"
-
 #include <filesystem>
 #include <map>
+
+#include "platform/posix_disk.h"
 
 namespace core {
 namespace {

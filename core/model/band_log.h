@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/model/exchange_kind.h"
 #include "core/geography/geo_position.h"
+#include "core/model/exchange_kind.h"
 #include "core/model/qso_record.h"
 #include "core/model/test_defaults.h"
 

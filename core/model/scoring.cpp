@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/model/exchange_kind.h"
 #include "core/geography/locator.h"
+#include "core/model/exchange_kind.h"
 
 namespace core {
 

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/model/band_log.h"
 #include "core/geography/dxcc_database.h"
+#include "core/model/band_log.h"
 #include "core/model/test_defaults.h"
 
 namespace core {

@@ -20,7 +20,8 @@ SetupLoader ModuleSetupLoader();
 
 /// The logger from start to end: the start-up checks (refusals go to out), the
 /// set-up component's start-up, the main menu, and the shut-down. Gives the
-/// program's exit code, which is 0 in every case.
+/// program's exit code: 0 after the main menu, 1 when the start-up refused to
+/// go on (memory, home directory, module, DXCC database).
 int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup);
 
 }  // namespace logger

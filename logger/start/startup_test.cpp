@@ -96,7 +96,7 @@ struct StartupTest : ::testing::Test {
   std::string loadedPath;
 };
 
-TEST_F(StartupTest, RefusalsGoToStandardOutputAndEndWithExitCodeZero) {
+TEST_F(StartupTest, RefusalsGoToStandardOutputAndEndWithExitCodeOne) {
   struct Case {
     const char* name;
     std::function<void(StartupTest&)> arrange;
@@ -122,7 +122,7 @@ TEST_F(StartupTest, RefusalsGoToStandardOutputAndEndWithExitCodeZero) {
     out.str("");
     calls.clear();
     c.arrange(*this);
-    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(Run(), 1);
     EXPECT_EQ(out.str(), c.message);
     EXPECT_TRUE(calls.empty()) << "the set-up component must not start";
   }
@@ -141,9 +141,86 @@ TEST_F(StartupTest, HomeDirectoryComesFromTheProgramPathWithoutTheVariable) {
 }
 
 TEST_F(StartupTest, EmptyDxccTableSkipsTheMenuAndShutsDown) {
-  EXPECT_EQ(Run(0), 0);  // no keys scripted: the menu would throw KeysExhausted
+  EXPECT_EQ(Run(0), 1);  // no keys scripted: the menu would throw KeysExhausted
   EXPECT_EQ(calls, (std::vector<std::string>{"StartupStep1", "StartupStep2", "LoadDxccTable 7",
                                              "ShutdownStep1 0", "ShutdownStep2", "EntrySwitch 0"}));
+}
+
+TEST_F(StartupTest, AnEmptyDxccTableSaysWhatIsWrongWithTheDatabase) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& database)> arrange;
+    const char* message;
+  } cases[] = {
+      {"no DATABASE directory", [](const fs::path&) {},
+       "DATABASE directory missing - program aborted\n"},
+      {"no MIRVAK.DXC", [](const fs::path& d) { fs::create_directory(d); },
+       "DATABASE/MIRVAK.DXC missing - program aborted\n"},
+      {"a directory named MIRVAK.DXC",
+       [](const fs::path& d) { fs::create_directories(d / "MIRVAK.DXC"); },
+       "DATABASE/MIRVAK.DXC is not a file - program aborted\n"},
+      {"a file without prefixes",
+       [](const fs::path& d) {
+         fs::create_directory(d);
+         std::ofstream(d / "MIRVAK.DXC") << "garbage";
+       },
+       "DATABASE/MIRVAK.DXC holds no DXCC prefixes - program aborted\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    out.str("");
+    c.arrange(home / "DATABASE");
+    EXPECT_EQ(Run(0), 1);
+    EXPECT_EQ(out.str(), c.message);
+  }
+}
+
+TEST_F(StartupTest, AFirstStartFillsTheUsersOwnHomeAndSaysWhereItIs) {
+  // Installed: the program in a directory the user cannot write to, its files
+  // in ../share/mirvak.
+  const fs::path prefix = home / "usr";
+  fs::create_directories(prefix / "bin");
+  fs::create_directories(prefix / "share/mirvak/DATABASE");
+  std::ofstream(prefix / "share/mirvak/MIRVAK.OVR") << "module";
+  std::ofstream(prefix / "share/mirvak/DATABASE/MIRVAK.DXC") << "dxc";
+  environment.variables.erase("MIRVAK");
+  environment.variables["HOME"] = (home / "user").string();
+  environment.executablePath = (prefix / "bin/mirvak").string();
+  environment.readOnly.insert((prefix / "bin").string());
+  const fs::path own = home / "user/.local/share/mirvak";
+
+  EXPECT_THROW(Run(), platform::fake::KeysExhausted);  // at the welcome box
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(state.HomeDirectory, own.string());
+  EXPECT_EQ(environment.currentDirectory, own.string());
+  EXPECT_EQ(loadedPath, (own / "MIRVAK.OVR").string());
+  EXPECT_TRUE(fs::is_regular_file(own / "DATABASE/MIRVAK.DXC"));
+  std::string text;
+  for (int y = 1; y <= 25; ++y) text += screen.RowText(y) + "\n";
+  EXPECT_NE(text.find("Your contest files are in"), std::string::npos) << text;
+  EXPECT_NE(text.find("~/.local/share/mirvak"), std::string::npos) << text;
+
+  // The next start finds it filled and says nothing: F10 alone ends it.
+  calls.clear();
+  keyboard.PressScan(platform::scan::kF10);
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+}
+
+TEST_F(StartupTest, AUsersHomeThatCannotBeMadeIsARefusal) {
+  fs::create_directories(home / "usr/bin");
+  fs::create_directories(home / "usr/share/mirvak");
+  std::ofstream(home / "usr/share/mirvak/MIRVAK.OVR") << "module";
+  std::ofstream(home / "user") << "a file where the user's home would be";
+  environment.variables.erase("MIRVAK");
+  environment.variables["HOME"] = (home / "user").string();
+  environment.executablePath = (home / "usr/bin/mirvak").string();
+  const std::string own = (home / "user/.local/share/mirvak").string();
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(out.str(),
+            "Could not fill " + own + " - program aborted\ncannot make " + own + "/DATABASE\n");
+  EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(StartupTest, MainMenuRunsUntilF10AndReachesThePostContestMenu) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <set>
 
 #include "platform/environment.h"
 
@@ -20,6 +21,7 @@ class FakeEnvironment : public Environment {
     currentDirectory = dir;
     return true;
   }
+  bool DirectoryWritable(const std::string& dir) override { return !readOnly.contains(dir); }
   std::string CurrentDirectory() override { return currentDirectory; }
   int RunShell() override { return ++shellRuns, 0; }
 
@@ -27,6 +29,7 @@ class FakeEnvironment : public Environment {
   std::string executablePath = "/opt/mirvak/mirvak";
   int64_t availableMemory = int64_t{1} << 30;
   bool changeDirectoryWorks = true;
+  std::set<std::string> readOnly;  ///< directories that are not writable
   std::string currentDirectory = "/";
   int shellRuns = 0;
 };

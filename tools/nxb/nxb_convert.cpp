@@ -1,7 +1,7 @@
 #include "tools/nxb/nxb_convert.h"
 
-#include "core/model/calendar.h"
 #include "core/geography/locator.h"
+#include "core/model/calendar.h"
 #include "tools/nxb/nxb_text.h"
 
 namespace nxb {

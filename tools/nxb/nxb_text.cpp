@@ -16,8 +16,8 @@ std::string Column(std::string_view line, size_t first, size_t width) {
 }  // namespace
 
 std::string FormatTextLine(const core::NxbRecord& record) {
-  return text::PadText(record.Call, ' ', 15, false) +
-         text::PadText(record.Wwl1, ' ', 9, false) + text::PadText(record.Wwl2, ' ', 9, false) +
+  return text::PadText(record.Call, ' ', 15, false) + text::PadText(record.Wwl1, ' ', 9, false) +
+         text::PadText(record.Wwl2, ' ', 9, false) +
          text::NumberText(core::PackedToDateNumber(record.Date));
 }
 
@@ -27,7 +27,7 @@ TextLine ParseTextLine(std::string_view line) {
   t.Wwl1 = Column(line, 16, 8);
   t.Wwl2 = Column(line, 25, 8);
   t.Date = text::TextToNumber(Column(line, 34, 8), std::numeric_limits<int32_t>::min(),
-                                std::numeric_limits<int32_t>::max(), kMissingTextDate);
+                              std::numeric_limits<int32_t>::max(), kMissingTextDate);
   return t;
 }
 

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/model/exchange_kind.h"
-#include "core/files/text_lines.h"
 #include "core/files/data_file_reader.h"
 #include "core/files/data_file_writer.h"
+#include "core/files/text_lines.h"
+#include "core/model/exchange_kind.h"
 #include "tools/upgrade/old_data_file.h"
 
 namespace upgrade {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/model/band_table.h"
+#include "core/files/text_lines.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
+#include "core/model/band_table.h"
 #include "core/model/rst.h"
-#include "core/files/text_lines.h"
 #include "text/text_helpers.h"
 
 namespace upgrade {
@@ -58,7 +58,7 @@ class Fields {
 // A settings number: 0 when the field is not a decimal number.
 int32_t SettingsNumber(std::string_view field) {
   return text::TextToNumber(field, std::numeric_limits<int32_t>::min(),
-                              std::numeric_limits<int32_t>::max(), 0);
+                            std::numeric_limits<int32_t>::max(), 0);
 }
 
 bool IsYes(std::string_view field) { return field == "Y"; }

@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "core/model/band_log.h"
 #include "core/geography/dxcc_database.h"
+#include "core/model/band_log.h"
 #include "core/model/test_defaults.h"
 
 namespace upgrade {

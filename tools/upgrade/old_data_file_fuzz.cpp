@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/model/band_table.h"
 #include "core/files/data_file_reader.h"
 #include "core/files/data_file_writer.h"
+#include "core/model/band_table.h"
 #include "tools/upgrade/old_data_file.h"
 #include "tools/upgrade/rescore.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/model/band_log.h"
 #include "core/geography/dxcc_database.h"
+#include "core/model/band_log.h"
 #include "core/model/scoring.h"
 #include "core/model/test_defaults.h"
 

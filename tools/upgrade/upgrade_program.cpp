@@ -5,9 +5,10 @@
 #include <fstream>
 #include <memory>
 
-#include "core/model/band_table.h"
 #include "core/files/contest_files.h"
+#include "core/files/home_location.h"
 #include "core/geography/dxcc_database.h"
+#include "core/model/band_table.h"
 #include "screen/files.h"
 #include "screen/screen.h"
 #include "tools/upgrade/convert_file.h"
@@ -31,10 +32,10 @@ std::string JoinPath(const std::string& directory, std::string_view name) {
   return directory + "/" + std::string(name);
 }
 
-// The home directory as an absolute path without a trailing "/": files below
-// it are named from it after the directory change too.
-std::string FindHomeDirectory(platform::Environment& environment) {
-  std::string home = screen::ProgramDirectory(environment, "MIRVAK");
+// The logger's home directory as an absolute path without a trailing "/":
+// files below it are named from it after the directory change too.
+std::string FindHomeDirectory(platform::Environment& environment, platform::Disk& disk) {
+  std::string home = core::LocateHome(environment, disk).directory;
   if (home.empty()) return home;
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(home, error);
@@ -77,7 +78,7 @@ int RunUpgrade(UpgradeSystem& system) {
     return 1;
   };
 
-  const std::string home = FindHomeDirectory(system.environment);
+  const std::string home = FindHomeDirectory(system.environment, system.disk);
   if (home.empty() || !screen::DirectoryExists(system.disk, home) ||
       !system.environment.ChangeDirectory(home)) {
     return stop("cannot change to the Mirvak directory " + home);
