@@ -229,6 +229,12 @@ TEST(CrashTest, PlantedLinksAreNeverFollowedByAKilledWriter) {
       ASSERT_TRUE(entry.is_regular_file()) << entry.path();
       fs::remove(entry.path());
     }
+    // A fast writer fills a log within a few rounds; start a new one well before
+    // the log is full, so every round ends by the kill.
+    if (lastReported >= kRestartAfter) {
+      fs::remove(fileName);
+      lastReported = 0;
+    }
   }
   fs::remove_all(base);
   EXPECT_GT(storesSeen, kRounds);  // the kills fell among many stores
