@@ -11,9 +11,11 @@
 #include "core/files/data_file_writer.h"
 #include "core/geography/dxcc_lookup.h"
 #include "core/model/recheck.h"
-#include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_fixture.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/process_entry.h"
+#include "logger/entry/score_refresh.h"
+#include "logger/entry/store_qso.h"
 #include "logger/interpret/worked_before.h"
 #include "platform/fake/null_disk.h"
 
@@ -23,9 +25,9 @@ struct FullLog {
   FullLog() {
     scr.discardTypeAhead = false;
     clock.now = {2024, 5, 4, 14, 12, 0, 0};
-    s.HomeDirectory = home.Path();
-    s.setupComponent = &setup;
-    s.dxcc = logger::testing::SmallDxccDatabase();
+    s.run.HomeDirectory = home.Path();
+    s.run.setupComponent = &setup;
+    s.run.dxcc = logger::testing::SmallDxccDatabase();
     s.log.Band = 'C';
     s.defaults.OwnCall = "OK1KHL";
     s.defaults.OwnWWL = "JO70FD";
@@ -39,7 +41,7 @@ struct FullLog {
       q.Date = 20240504;
       q.Time = 1200;
       q.SetCallsign(call);
-      const core::CallsignLookup found = core::LookupCallsign(s.dxcc, call);
+      const core::CallsignLookup found = core::LookupCallsign(s.run.dxcc, call);
       q.Dxcc = found.Dxcc;
       q.RawCallSpan = found.RawCallSpan;
       q.RstSent = 590;
@@ -50,7 +52,7 @@ struct FullLog {
       q.Km = static_cast<int16_t>(i % 900);
       q.QsoPoints = i % 900 + 1;
     }
-    core::RecheckBandLog(s.log, s.defaults, s.dxcc, 1998);
+    core::RecheckBandLog(s.log, s.defaults, s.run.dxcc, 1998);
     s.log.QsoCount = 1998;
     logger::BuildCallOrder(s, 1998);
     // The data file exists, so each QSO is appended to it (and the append
@@ -80,7 +82,8 @@ struct FullLog {
   platform::fake::FakeEnvironment environment;
   platform::fake::NullDisk disk;
   logger::testing::RecordingSetup setup;
-  logger::LoggerState s{scr, environment, disk};
+  logger::RunContext run{scr, environment, disk};
+  logger::BandSession s{run};
   core::BandLog saved;
   std::vector<uint16_t> savedOrder;
 };
@@ -105,9 +108,9 @@ void BM_StoreQso1999(benchmark::State& state) {
     state.PauseTiming();
     log->Reset();
     std::string line = "SP9XYZ 59 59123 KN09AB";
-    log->s.setup.StoreOnEmptyEnter = true;  // the typed line only fills the QSO
+    log->s.run.setup.StoreOnEmptyEnter = true;  // the typed line only fills the QSO
     logger::ProcessEntry(log->s, line);
-    log->s.setup.StoreOnEmptyEnter = false;
+    log->s.run.setup.StoreOnEmptyEnter = false;
     state.ResumeTiming();
     logger::StoreQso(log->s);
     if (log->s.log.QsoCount != 2000) state.SkipWithError("not stored");

@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
 #include "logger/interpret/live_lookup.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_disk.h"
@@ -36,7 +36,7 @@ struct FullLog {
       q.QsoPoints = 100;
     }
     s.log.QsoCount = kQsos + 1;
-    s.setup.MatchWhileTyping = true;
+    s.run.setup.MatchWhileTyping = true;
   }
 
   platform::fake::FakeKeyboard keyboard;
@@ -45,7 +45,8 @@ struct FullLog {
   screen::Screen scr{keyboard, speaker, clock};
   platform::fake::FakeEnvironment environment;
   platform::fake::FakeDisk disk;
-  logger::LoggerState s{scr, environment, disk};
+  logger::RunContext run{scr, environment, disk};
+  logger::BandSession s{run};
 };
 
 /// A callsign typed one key at a time, with the report before it on the line.

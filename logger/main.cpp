@@ -2,7 +2,7 @@
 #include <iostream>
 #include <memory>
 
-#include "logger/entry/logger_state.h"
+#include "logger/start/run_context.h"
 #include "logger/start/startup.h"
 #include "platform/console.h"
 #include "platform/posix_disk.h"
@@ -16,6 +16,6 @@ int main() {
   platform::PosixEnvironment environment;
   platform::PosixDisk disk;
   screen::Screen screen(console, console, clock, &console);
-  auto state = std::make_unique<logger::LoggerState>(screen, environment, disk);
+  auto state = std::make_unique<logger::RunContext>(screen, environment, disk);
   return logger::RunMirvak(*state, std::cout, logger::ModuleSetupLoader());
 }

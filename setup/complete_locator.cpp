@@ -11,9 +11,9 @@ namespace setup {
 // field is tried first, so it keeps a tie. A word that makes no locator in any field
 // gets the own field letters, and the caller refuses it.
 std::string MirvakSetup::CompleteLocator(const std::string& word) {
-  const core::TestDefaults& defaults = state_.defaults;
-  const core::GeoPosition& own = state_.log.OwnPosition;
-  const std::string ownField = defaults.OwnWWL.str().substr(0, 2);
+  if (band_ == nullptr) return word;
+  const core::GeoPosition& own = band_->OwnPosition;
+  const std::string ownField = band_->OwnWWL.str().substr(0, 2);
   std::string best = ownField + word;
   double bestKm = std::numeric_limits<double>::infinity();
   auto consider = [&](const std::string& candidate) {

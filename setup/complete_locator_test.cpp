@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/geography/locator.h"
+#include "logger/entry/band_session.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_disk.h"
 #include "platform/fake/fake_environment.h"
@@ -15,6 +16,7 @@ struct CompleteLocatorTest : ::testing::Test {
   std::string Complete(const char* ownWwl, const char* word) {
     state.defaults.OwnWWL = ownWwl;
     state.log.OwnPosition = core::WwlToPosition(ownWwl);
+    component.AttachBand(&band);
     return component.CompleteLocator(word);
   }
 
@@ -24,8 +26,10 @@ struct CompleteLocatorTest : ::testing::Test {
   screen::Screen screen{keyboard, speaker, clock};
   platform::fake::FakeEnvironment environment;
   platform::fake::FakeDisk disk;
-  logger::LoggerState state{screen, environment, disk};
-  MirvakSetup component{state};
+  logger::RunContext run{screen, environment, disk};
+  logger::BandSession state{run};
+  logger::SetupBandView band = logger::SetupBandViewOf(state);
+  MirvakSetup component{logger::SetupRunViewOf(run)};
 };
 
 TEST_F(CompleteLocatorTest, TheFieldNearestToTheOwnStation) {

@@ -38,11 +38,12 @@ void WriteFormKeys(screen::Screen& s, int row) {
 }  // namespace
 
 void MirvakSetup::BeforeEntry() {
-  state_.bandSettings = core::LoadBandSettings(state_.disk, state_.HomeDirectory, state_.log.Band);
+  if (band_ == nullptr) return;
+  band_->bandSettings = core::LoadBandSettings(run_.disk, run_.HomeDirectory, band_->Band);
 }
 
 void MirvakSetup::AskComment(std::string& comment) {
-  screen::Screen& s = state_.screen;
+  screen::Screen& s = run_.screen;
   screen::ScreenCopy copy = screen::SaveScreen(s);
   screen::OpenWindow(s, 16, 9, 62, 15, s.colours.MenuText, s.colours.MenuBackground,
                      "Contest comment");
@@ -57,19 +58,20 @@ void MirvakSetup::AskComment(std::string& comment) {
   } while (key.ch != kEnter && key.ch != kEsc);
   screen::RestoreScreen(s, copy);
   if (key.ch == kEsc) {
-    state_.DialogCancelled = true;
+    run_.DialogCancelled = true;
     return;
   }
   comment = text::TrimChars(" ", text);
 }
 
 void MirvakSetup::ChooseOperator(const std::string& ownRawCall, uint8_t& currentOperator) {
-  auto& operators = state_.log.Operators;
+  if (band_ == nullptr) return;
+  auto& operators = band_->Operators;
   // The own call is operator 0 of a new log.
   if (operators[0].empty()) operators[0] = ownRawCall;
   if (currentOperator >= operators.size()) currentOperator = 0;
 
-  screen::Screen& s = state_.screen;
+  screen::Screen& s = run_.screen;
   screen::ScreenCopy copy = screen::SaveScreen(s);
   screen::OpenWindow(s, 24, 9, 57, 15, s.colours.MenuText, s.colours.MenuBackground, "Operator");
   screen::WriteAt(s, 3, 2, "Operator callsign:");

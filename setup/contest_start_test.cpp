@@ -20,7 +20,7 @@ TEST_F(ContestStartStepsTest, AskCommentTakesTheTypedCommentWithoutExclamationMa
   std::string comment;
   setup.AskComment(comment);
   EXPECT_EQ(comment, "Field day on the hill");
-  EXPECT_FALSE(state.DialogCancelled);
+  EXPECT_FALSE(state.run.DialogCancelled);
   EXPECT_NE(ShownText().find("Comment of this contest log:"), std::string::npos);
 }
 
@@ -36,7 +36,7 @@ TEST_F(ContestStartStepsTest, AskCommentIsCutAt40AndEscCancelsTheStart) {
   keyboard.Esc();
   comment.clear();
   setup.AskComment(comment);
-  EXPECT_TRUE(state.DialogCancelled);
+  EXPECT_TRUE(state.run.DialogCancelled);
   EXPECT_EQ(comment, "");
   EXPECT_EQ(screen.page, before);  // the screen under the box is back
 }
@@ -94,13 +94,13 @@ TEST_F(ContestStartStepsTest, ChooseOperatorEscKeepsTheOperator) {
   setup.ChooseOperator("OK1KHL", current);
   EXPECT_EQ(current, 1);
   EXPECT_EQ(state.log.Operators[1], "OK1ABC");
-  EXPECT_FALSE(state.DialogCancelled);
+  EXPECT_FALSE(state.run.DialogCancelled);
 }
 
 TEST(ContestStartEndToEnd, StartFromScratchThroughBandMenuCommentOperatorLoopAndExit) {
   logger::testing::EntryWorld w("start_from_scratch");
-  MirvakSetup setup(w.state);
-  w.state.setup.SetupBands = "CE";
+  MirvakSetup setup(logger::SetupRunViewOf(w.run));
+  w.run.setup.SetupBands = "CE";
   std::ofstream(w.home.Path() + "/MIRVAK.DEF", std::ios::binary)
       << "OwnCall=OK1KHL/P\r\nOwnWWL=JO70FD\r\nRSTUsed=1\r\nQSOUsed=1\r\nWWLUsed=1\r\n";
   w.keyboard.Type("c");  // band menu
@@ -109,9 +109,10 @@ TEST(ContestStartEndToEnd, StartFromScratchThroughBandMenuCommentOperatorLoopAnd
   w.Line("DL0GTH 59 59001 JO50VI");
   w.Leave();             // F10
   w.keyboard.Type("1");  // back to the main menu
-  logger::StartFromScratch(w.state, setup);
+  const std::unique_ptr<logger::BandSession> session = logger::StartFromScratch(w.run, setup);
 
-  EXPECT_EQ(w.state.EntryExit, 3);
+  ASSERT_NE(session, nullptr);
+  EXPECT_EQ(session->EntryExit, 3);
   EXPECT_EQ(w.keyboard.Pending(), 0u);
   const std::vector<std::string> lines = logger::testing::FileLines(w.DataFile());
   auto has = [&lines](const std::string& line) {

@@ -53,53 +53,56 @@ std::string Tail(const std::string& text) {
 }  // namespace
 
 void MirvakSetup::EntrySwitch(uint8_t value) {
-  // 0 comes once as the program ends: nothing of a contest stays open.
-  if (value == 0) state_.callDatabase.Close();
+  // 0 comes once as the program ends: nothing of a contest stays open (the
+  // call database otherwise closes with its band session).
+  if (value == 0 && band_ != nullptr) band_->callDatabase.Close();
 }
 
 void MirvakSetup::OpenCallDatabase(std::string& fileName) {
-  fileName = BelowHome(state_.HomeDirectory, state_.setup.CallDatabaseFile).substr(0, kMaxFileName);
-  state_.callDatabase.Close();
-  if (state_.callDatabase.Open(fileName)) return;
-  screen::MessageBox(state_.screen, true, screen::kWarningScheme, " ", "Warning",
+  fileName = BelowHome(run_.HomeDirectory, run_.setup.CallDatabaseFile).substr(0, kMaxFileName);
+  if (band_ == nullptr) return;
+  band_->callDatabase.Close();
+  if (band_->callDatabase.Open(fileName)) return;
+  screen::MessageBox(run_.screen, true, screen::kWarningScheme, " ", "Warning",
                      "Call database not found:", Tail(fileName), kCallDatabaseHelp);
 }
 
 void MirvakSetup::PrepareBand(char band) {
-  state_.bandSettings = core::LoadBandSettings(state_.disk, state_.HomeDirectory, band);
+  if (band_ == nullptr) return;
+  band_->bandSettings = core::LoadBandSettings(run_.disk, run_.HomeDirectory, band);
 }
 
 void MirvakSetup::FirstQsoDated(int32_t date) {
   // A new log takes its file name from the date of its first QSO; a log of
   // the same band and date stored before is renamed aside by the first save.
-  if (!state_.entry.DataFileName.empty()) return;
-  const std::string file =
-      core::ContestFileName(state_.HomeDirectory, state_.log.Band, date, "DAT");
-  if (!core::DataFileHoldsQsos(state_.disk, file)) return;
-  screen::MessageBox(state_.screen, true, screen::kWarningScheme, " ", "Warning",
+  if (band_ == nullptr || !band_->DataFileName.empty()) return;
+  const std::string file = core::ContestFileName(run_.HomeDirectory, band_->Band, date, "DAT");
+  if (!core::DataFileHoldsQsos(run_.disk, file)) return;
+  screen::MessageBox(run_.screen, true, screen::kWarningScheme, " ", "Warning",
                      "A log of this date exists:", "the first save keeps it aside", kFirstDateHelp);
 }
 
 void MirvakSetup::SaveCopy() {
-  const std::string& backup = state_.setup.BackupDirectory;
+  const std::string& backup = run_.setup.BackupDirectory;
   if (backup.empty()) return;
-  screen::Screen& s = state_.screen;
-  const std::string& dataFile = state_.entry.DataFileName;
-  if (dataFile.empty() || !screen::FileExists(state_.disk, dataFile)) {
+  screen::Screen& s = run_.screen;
+  if (band_ == nullptr) return;
+  const std::string& dataFile = band_->DataFileName;
+  if (dataFile.empty() || !screen::FileExists(run_.disk, dataFile)) {
     screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Backup copy",
                        "No QSO stored yet:", "there is no data file to copy", kBackupHelp);
     return;
   }
-  const std::string target = BackupTarget(state_.HomeDirectory, backup, dataFile);
-  state_.disk.MakeDirectories(target.substr(0, target.rfind('/')));
+  const std::string target = BackupTarget(run_.HomeDirectory, backup, dataFile);
+  run_.disk.MakeDirectories(target.substr(0, target.rfind('/')));
   platform::WriteResult written;
-  const std::optional<std::string> bytes = state_.disk.ReadWhole(dataFile);
+  const std::optional<std::string> bytes = run_.disk.ReadWhole(dataFile);
   if (!bytes) {
     written = {false, "data file not readable"};
-  } else if (core::HoldsAnotherLog(state_.disk, target, *bytes)) {
+  } else if (core::HoldsAnotherLog(run_.disk, target, *bytes)) {
     // The copy of another log of this band and date (one kept aside at a new
     // start) is kept too, under the next free number.
-    const std::string kept = core::KeepDataFileAside(state_.disk, target);
+    const std::string kept = core::KeepDataFileAside(run_.disk, target);
     if (kept.empty()) {
       written = {false, "another log there"};
     } else {
@@ -108,7 +111,7 @@ void MirvakSetup::SaveCopy() {
                          kBackupHelp);
     }
   }
-  if (written.ok) written = state_.disk.WriteWhole(target, *bytes);
+  if (written.ok) written = run_.disk.WriteWhole(target, *bytes);
   if (!written.ok) {
     screen::MessageBox(s, true, screen::kWarningScheme, "\x1b", s.texts.AlertTitle,
                        "Backup copy not written", written.error.substr(0, 30), kBackupHelp);
@@ -116,7 +119,7 @@ void MirvakSetup::SaveCopy() {
 }
 
 void MirvakSetup::ChooseMode(uint8_t& modeRequest) {
-  screen::Screen& s = state_.screen;
+  screen::Screen& s = run_.screen;
   screen::MenuItems items;
   items[0] = "123456789A";
   for (int code = 1; code <= 9; ++code) {
@@ -134,15 +137,15 @@ void MirvakSetup::ChooseMode(uint8_t& modeRequest) {
 
 void MirvakSetup::DosShell(std::string&) {
   // Every stored QSO is on disk already, so the shell may copy the data file.
-  screen::Screen& s = state_.screen;
+  screen::Screen& s = run_.screen;
   if (s.terminal != nullptr) s.terminal->Suspend();
-  state_.environment.RunShell();
+  run_.environment.RunShell();
   if (s.terminal != nullptr) s.terminal->Resume();
   s.Refresh();
 }
 
 void MirvakSetup::ExitMenu(uint8_t& entryExit) {
-  screen::Screen& s = state_.screen;
+  screen::Screen& s = run_.screen;
   screen::MenuItems items;
   items[0] = "12";
   items[1] = "Back to the main menu";

@@ -39,7 +39,7 @@ TEST_F(EntryToolsTest, SaveCopyKeepsTheDataFilesPlaceBelowTheBackupDirectory) {
   StoredLog();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.configured);
-    state.setup.BackupDirectory = c.configured;
+    state.run.setup.BackupDirectory = c.configured;
     setup.SaveCopy();
     EXPECT_EQ(ReadFile(c.copy), kData);
   }
@@ -54,7 +54,7 @@ TEST_F(EntryToolsTest, SaveCopyKeepsTheCopyOfAnotherLogOfTheSameName) {
   const std::string other = header + "20050704;0900;G4XYZ;2;599;1;579;45;;;0;0;0;0;;;;;V;0\r\n";
   state.log.Band = 'C';
   state.entry.DataFileName = WriteFile("MV_C_144/MV050704/MV050704.DAT", ours);
-  state.setup.BackupDirectory = "BACKUP";
+  state.run.setup.BackupDirectory = "BACKUP";
   const fs::path copy = home / "BACKUP/MV_C_144/MV050704/MV050704.DAT";
   // An older copy of the same log is brought up to date.
   WriteFile("BACKUP/MV_C_144/MV050704/MV050704.DAT", older);
@@ -81,7 +81,7 @@ TEST_F(EntryToolsTest, SaveCopyWithoutBackupDirectoryDoesNothing) {
 
 TEST_F(EntryToolsTest, SaveCopyReportsAFailedWriteAndAMissingDataFile) {
   StoredLog();
-  state.setup.BackupDirectory = "BACKUP";
+  state.run.setup.BackupDirectory = "BACKUP";
   disk.failWrites = true;
   keyboard.Esc();
   setup.SaveCopy();
@@ -137,7 +137,7 @@ TEST_F(EntryToolsTest, DosShellGivesTheTerminalToTheShellAndShowsThePageAgain) {
 }
 
 TEST_F(EntryToolsTest, CallDatabaseIsNamedBelowTheHomeDirectoryAndClosedAtTheEnd) {
-  state.setup.CallDatabaseFile = "DATABASE/CALLS.NXB";
+  state.run.setup.CallDatabaseFile = "DATABASE/CALLS.NXB";
   const std::string expected = WriteFile("DATABASE/CALLS.NXB", std::string(76, ' '));
   std::string fileName = "ignored";
   setup.OpenCallDatabase(fileName);
@@ -150,7 +150,7 @@ TEST_F(EntryToolsTest, CallDatabaseIsNamedBelowTheHomeDirectoryAndClosedAtTheEnd
 }
 
 TEST_F(EntryToolsTest, MissingCallDatabaseIsReported) {
-  state.setup.CallDatabaseFile = "DATABASE/NONE.NXB";
+  state.run.setup.CallDatabaseFile = "DATABASE/NONE.NXB";
   std::string fileName;
   keyboard.Type(" ");
   setup.OpenCallDatabase(fileName);
@@ -183,8 +183,40 @@ TEST_F(EntryToolsTest, FirstDateOfANewLogWarnsWhenALogOfThatDateExists) {
   EXPECT_NE(ShownText().find("A log of this date exists:"), std::string::npos);
   EXPECT_NE(ShownText().find("the first save keeps it aside"), std::string::npos);
   EXPECT_EQ(keyboard.Pending(), 0u);
-  state.entry.DataFileName = core::ContestFileName(state.HomeDirectory, 'C', 20050704, "DAT");
+  state.entry.DataFileName = core::ContestFileName(state.run.HomeDirectory, 'C', 20050704, "DAT");
   setup.FirstQsoDated(20050704);  // the log being continued: nothing to warn of
+}
+
+// Changing band drops one session and attaches the next: the component works
+// on the band attached now, and on none once the band is taken back.
+TEST_F(EntryToolsTest, TheComponentWorksOnTheAttachedBandOnly) {
+  WriteFile("MV_E_432/MIRVAK_E.BND", "kmBell=800");
+  logger::BandSession next(run);
+  next.log.Band = 'E';
+  const logger::SetupBandView nextView = logger::SetupBandViewOf(next);
+  setup.AttachBand(&nextView);
+  setup.BeforeEntry();
+  uint8_t current = 0;
+  keyboard.PressScan(platform::scan::kF3);  // clears the field
+  keyboard.Type("OK1XYZ");
+  keyboard.Enter();
+  setup.ChooseOperator("OK1KHL", current);
+  EXPECT_EQ(next.bandSettings.kmBell, 800);
+  EXPECT_EQ(next.log.Operators[0], "OK1KHL");
+  EXPECT_EQ(next.log.Operators[1], "OK1XYZ");
+  EXPECT_EQ(current, 1);
+  EXPECT_EQ(state.log.Operators[0], "") << "the band left is not touched";
+  EXPECT_EQ(state.bandSettings.kmBell, 32767);
+
+  setup.AttachBand(nullptr);
+  next.bandSettings.kmBell = 1;
+  setup.PrepareBand('E');
+  setup.BeforeEntry();
+  std::string fileName;
+  setup.OpenCallDatabase(fileName);
+  setup.EntrySwitch(0);
+  EXPECT_EQ(next.bandSettings.kmBell, 1);
+  EXPECT_EQ(keyboard.Pending(), 0u);
 }
 
 }  // namespace

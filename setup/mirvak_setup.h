@@ -1,15 +1,15 @@
 #pragma once
-#include "logger/entry/logger_state.h"
 #include "logger/start/setup_component.h"
 #include "setup/setup_config.h"
 
 namespace setup {
 
 /// The set-up component: reads MIRVAK.INI, loads the DXCC table, and offers
-/// the set-up and post-contest functions.
+/// the set-up and post-contest functions. It works on the run through run
+/// and on the band being logged through the view the contest start attaches.
 class MirvakSetup : public logger::SetupComponent {
  public:
-  explicit MirvakSetup(logger::LoggerState& state) : state_(state) {}
+  explicit MirvakSetup(const logger::SetupRunView& run) : run_(run) {}
 
   void StartupStep1(uint8_t& setupByte) override;
   uint8_t StartupStep2() override { return 0; }
@@ -17,6 +17,7 @@ class MirvakSetup : public logger::SetupComponent {
   void ShutdownStep1(uint16_t) override {}
   void ShutdownStep2() override {}
   void EntrySwitch(uint8_t value) override;
+  void AttachBand(const logger::SetupBandView* band) override { band_ = band; }
 
   void ChangeSetup() override;
 
@@ -54,7 +55,9 @@ class MirvakSetup : public logger::SetupComponent {
   std::string IniPath() const;
   void NotAvailable();
 
-  logger::LoggerState& state_;
+  logger::SetupRunView run_;
+  /// The band being logged; nullptr while none is.
+  const logger::SetupBandView* band_ = nullptr;
   SetupConfig config_;
 };
 

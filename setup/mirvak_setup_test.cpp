@@ -18,7 +18,7 @@ TEST_F(MirvakSetupTest, WithoutASetUpFileTheClockFollowsTheSystemZoneAndIsWritte
   clock.now.utcOffsetMinutes = 60;  // winter time when the set-up is written
   uint8_t setupByte = 0;
   setup.StartupStep1(setupByte);
-  EXPECT_FALSE(state.setup.UtcOffsetMinutes.has_value());
+  EXPECT_FALSE(state.run.setup.UtcOffsetMinutes.has_value());
   keyboard.PressChar(' ');
   setup.ChangeSetup();
   const std::string ini = ReadIni();
@@ -26,9 +26,9 @@ TEST_F(MirvakSetupTest, WithoutASetUpFileTheClockFollowsTheSystemZoneAndIsWritte
 
   // Read back in summer time: nothing of the winter's offset was kept.
   clock.now.utcOffsetMinutes = 120;
-  MirvakSetup again{state};
+  MirvakSetup again{logger::SetupRunViewOf(run)};
   again.StartupStep1(setupByte);
-  EXPECT_FALSE(state.setup.UtcOffsetMinutes.has_value());
+  EXPECT_FALSE(state.run.setup.UtcOffsetMinutes.has_value());
 }
 
 TEST_F(MirvakSetupTest, ATypedOffsetStaysFixed) {
@@ -36,7 +36,7 @@ TEST_F(MirvakSetupTest, ATypedOffsetStaysFixed) {
   clock.now.utcOffsetMinutes = 120;
   uint8_t setupByte = 0;
   setup.StartupStep1(setupByte);
-  EXPECT_EQ(state.setup.UtcOffsetMinutes, std::optional<int>(60));
+  EXPECT_EQ(state.run.setup.UtcOffsetMinutes, std::optional<int>(60));
 }
 
 }  // namespace

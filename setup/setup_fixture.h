@@ -1,13 +1,14 @@
 #pragma once
-// Shared by the set-up component's tests: the component on a logger state
-// with fake devices and a home directory of its own.
+// Shared by the set-up component's tests: the component on a run and a band
+// session with fake devices and a home directory of its own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
+#include "logger/start/run_context.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_disk.h"
 #include "platform/fake/fake_environment.h"
@@ -27,7 +28,8 @@ struct SetupFixture : ::testing::Test {
             test->current_test_info()->test_suite_name() + "_" + test->current_test_info()->name());
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
-    state.HomeDirectory = home.string();
+    run.HomeDirectory = home.string();
+    setup.AttachBand(&band);
     screen.homeDirectory = home.string();
     screen.discardTypeAhead = false;
   }
@@ -55,8 +57,11 @@ struct SetupFixture : ::testing::Test {
   platform::fake::FakeEnvironment environment;
   platform::fake::FakeDisk disk;
   screen::Screen screen{keyboard, speaker, clock, &terminal};
-  logger::LoggerState state{screen, environment, disk};
-  MirvakSetup setup{state};
+  logger::RunContext run{screen, environment, disk};
+  /// The band being logged, attached to the component as a contest start does.
+  logger::BandSession state{run};
+  logger::SetupBandView band = logger::SetupBandViewOf(state);
+  MirvakSetup setup{logger::SetupRunViewOf(run)};
 };
 
 }  // namespace setup::testing

@@ -4,15 +4,15 @@ namespace logger {
 
 // Empty until their tools are built; see the header.
 
-void ShowWholeLogHook(LoggerState&) {}
-void ChooseEditQsoHook(LoggerState&) {}
-void FindInLogHook(LoggerState&, const std::string&) {}
-void EditLastQsoHook(LoggerState&) {}
+void ShowWholeLogHook(BandSession&) {}
+void ChooseEditQsoHook(BandSession&) {}
+void FindInLogHook(BandSession&, const std::string&) {}
+void EditLastQsoHook(BandSession&) {}
 
-void SendCwMessageHook(LoggerState&, char, int) {}
-void KeyerLinkHook(LoggerState&, const std::string&) {}
-void StopParallelKeyerHook(LoggerState&) {}
-void InstallTabPttHook(LoggerState&) {}
-void RemoveTabPttHook(LoggerState&) {}
+void SendCwMessageHook(BandSession&, char, int) {}
+void KeyerLinkHook(BandSession&, const std::string&) {}
+void StopParallelKeyerHook(BandSession&) {}
+void InstallTabPttHook(BandSession&) {}
+void RemoveTabPttHook(BandSession&) {}
 
 }  // namespace logger

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
 
 namespace logger {
 
@@ -11,24 +11,24 @@ namespace logger {
 // and with the values the tool will need.
 
 /// F4: the whole log, full screen.
-void ShowWholeLogHook(LoggerState& s);
+void ShowWholeLogHook(BandSession& s);
 /// F6: choose a logged QSO and edit it.
-void ChooseEditQsoHook(LoggerState& s);
+void ChooseEditQsoHook(BandSession& s);
 /// F8: find QSOs in the log matching the entry line.
-void FindInLogHook(LoggerState& s, const std::string& entryLine);
+void FindInLogHook(BandSession& s, const std::string& entryLine);
 /// Up: edit the last logged QSO.
-void EditLastQsoHook(LoggerState& s);
+void EditLastQsoHook(BandSession& s);
 
 /// Ctrl+F5..Ctrl+F10: key stored CW message `key` for QSO qsoNumber at
 /// KeyerSpeed (a speed prefix in the message may change KeyerSpeed).
-void SendCwMessageHook(LoggerState& s, char key, int qsoNumber);
+void SendCwMessageHook(BandSession& s, char key, int qsoNumber);
 /// Hands a payload to the external keyer program's link ("3;" + speed,
 /// "8" for PTT off).
-void KeyerLinkHook(LoggerState& s, const std::string& payload);
+void KeyerLinkHook(BandSession& s, const std::string& payload);
 /// Esc with a keyer on the parallel port: stops the message it is sending.
-void StopParallelKeyerHook(LoggerState& s);
+void StopParallelKeyerHook(BandSession& s);
 /// The Tab key's PTT switch, taken away while a message is keyed.
-void InstallTabPttHook(LoggerState& s);
-void RemoveTabPttHook(LoggerState& s);
+void InstallTabPttHook(BandSession& s);
+void RemoveTabPttHook(BandSession& s);
 
 }  // namespace logger

@@ -1,9 +1,11 @@
+#include "logger/entry/entry_keys.h"
+
 #include <algorithm>
 #include <string>
 
 #include "logger/entry/entry_hooks.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/process_entry.h"
 #include "logger/interpret/live_lookup.h"
 #include "logger/views/log_view.h"
 #include "screen/help_display.h"
@@ -15,19 +17,19 @@ namespace logger {
 namespace {
 
 /// Index into EntryLine of the cursor's character.
-size_t CursorIndex(const LoggerState& s) {
+size_t CursorIndex(const BandSession& s) {
   return std::min<size_t>(s.entry.EntryCursor - kFirstLineColumn, s.entry.EntryLine.size());
 }
 
-void MoveCursor(LoggerState& s, int columns) {
+void MoveCursor(BandSession& s, int columns) {
   const int column = std::clamp(s.entry.EntryCursor + columns, kFirstLineColumn, kLastLineColumn);
   s.entry.EntryCursor = static_cast<uint8_t>(column);
 }
 
-void RunLiveLookup(LoggerState& s) { LiveLookup(s, s.log.QsoCount - 1, s.entry.EntryLine); }
+void RunLiveLookup(BandSession& s) { LiveLookup(s, s.log.QsoCount - 1, s.entry.EntryLine); }
 
 /// Inserts text at the cursor; a full line keeps its 40 characters.
-void InsertAtCursor(LoggerState& s, const std::string& text) {
+void InsertAtCursor(BandSession& s, const std::string& text) {
   std::string& line = s.entry.EntryLine;
   line.insert(CursorIndex(s), text);
   if (line.size() > kEntryLineWidth) line.resize(kEntryLineWidth);
@@ -35,7 +37,7 @@ void InsertAtCursor(LoggerState& s, const std::string& text) {
   RunLiveLookup(s);
 }
 
-void Backspace(LoggerState& s) {
+void Backspace(BandSession& s) {
   std::string& line = s.entry.EntryLine;
   if (line.size() == kEntryLineWidth && s.entry.EntryCursor == kLastLineColumn) {
     line.pop_back();
@@ -49,7 +51,7 @@ void Backspace(LoggerState& s) {
   RunLiveLookup(s);
 }
 
-void DeleteUnderCursor(LoggerState& s) {
+void DeleteUnderCursor(BandSession& s) {
   const size_t at = CursorIndex(s);
   if (at < s.entry.EntryLine.size()) s.entry.EntryLine.erase(at, 1);
   RunLiveLookup(s);
@@ -60,14 +62,14 @@ bool IsLineCharacter(char c) {
 }
 
 /// The function and cursor keys; false for a key the loop does not take.
-bool HandleExtendedKey(LoggerState& s, char scanCode) {
+bool HandleExtendedKey(BandSession& s, char scanCode) {
   namespace scan = platform::scan;
-  SetupComponent* setup = s.setupComponent;
+  SetupComponent* setup = s.run.setupComponent;
   const int lineEnd = kFirstLineColumn + static_cast<int>(s.entry.EntryLine.size());
-  screen::CursorOff(s.screen);
+  screen::CursorOff(s.run.screen);
   switch (scanCode) {
     case scan::kF1:
-      screen::HelpKey(s.screen, 1104);
+      screen::HelpKey(s.run.screen, 1104);
       break;
     case scan::kF2:
       if (setup != nullptr) setup->SaveCopy();
@@ -120,14 +122,14 @@ bool HandleExtendedKey(LoggerState& s, char scanCode) {
     default:
       return false;
   }
-  screen::ShowTransmitIndicator(s.screen);
+  screen::ShowTransmitIndicator(s.run.screen);
   return true;
 }
 
 }  // namespace
 
-void DrawEntryLine(LoggerState& s) {
-  screen::Screen& scr = s.screen;
+void DrawEntryLine(BandSession& s) {
+  screen::Screen& scr = s.run.screen;
   screen::WriteAt(scr, 18, kEntryRow, ">");
   screen::CursorOn(scr);
   const uint8_t attr = scr.state.attr;
@@ -143,7 +145,7 @@ void DrawEntryLine(LoggerState& s) {
   scr.GotoXY(s.entry.EntryCursor, kEntryRow);
 }
 
-void HandleEntryKey(LoggerState& s, platform::KeyPair key) {
+void HandleEntryKey(BandSession& s, platform::KeyPair key) {
   if (s.EntryExit != 0) return;
   if (key.ch == 0) {
     HandleExtendedKey(s, key.scan);
@@ -151,7 +153,7 @@ void HandleEntryKey(LoggerState& s, platform::KeyPair key) {
   }
   const char c = key.ch;
   if (c != 8 && c != 13 && c != ',' && !IsLineCharacter(c)) return;
-  screen::CursorOff(s.screen);
+  screen::CursorOff(s.run.screen);
   switch (c) {
     case 8:
       Backspace(s);
@@ -160,7 +162,7 @@ void HandleEntryKey(LoggerState& s, platform::KeyPair key) {
       ProcessEntry(s, s.entry.EntryLine);
       break;
     case ',':
-      InsertAtCursor(s, s.setup.CommaText.substr(0, 2));
+      InsertAtCursor(s, s.run.setup.CommaText.substr(0, 2));
       break;
     default:
       InsertAtCursor(s, std::string(1, c));
@@ -168,12 +170,12 @@ void HandleEntryKey(LoggerState& s, platform::KeyPair key) {
   }
 }
 
-void SendMessage(LoggerState& s, int qsoNumber, char key) {
+void SendMessage(BandSession& s, int qsoNumber, char key) {
   namespace scan = platform::scan;
   const int code = static_cast<uint8_t>(key);
-  if (code < scan::kCtrlF1 || code >= scan::kCtrlF1 + 10 || s.setup.KeyerPort <= 0) return;
-  screen::Screen& scr = s.screen;
-  const bool viaLink = s.setup.KeyerKind == 3;
+  if (code < scan::kCtrlF1 || code >= scan::kCtrlF1 + 10 || s.run.setup.KeyerPort <= 0) return;
+  screen::Screen& scr = s.run.screen;
+  const bool viaLink = s.run.setup.KeyerKind == 3;
   if (viaLink) {
     scr.transmitting = false;
     screen::ShowTransmitIndicator(scr);
@@ -183,7 +185,7 @@ void SendMessage(LoggerState& s, int qsoNumber, char key) {
   const bool cursorWasOn = scr.cursorVisible;
   screen::CursorOff(scr);
   if (code < scan::kCtrlF1 + 4) {
-    if (s.setupComponent != nullptr) s.setupComponent->VoiceMessage(key, s.OwnRawCall);
+    if (s.run.setupComponent != nullptr) s.run.setupComponent->VoiceMessage(key, s.run.OwnRawCall);
   } else {
     SendCwMessageHook(s, key, qsoNumber);
   }

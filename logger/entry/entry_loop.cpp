@@ -8,9 +8,11 @@
 #include "core/model/band_table.h"
 #include "core/model/exchange_kind.h"
 #include "logger/entry/entry_hooks.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_keys.h"
+#include "logger/entry/entry_rows.h"
 #include "logger/entry/log_saving.h"
 #include "logger/entry/modifier_layers.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/entry/unsaved_exit.h"
 #include "logger/interpret/worked_before.h"
 #include "logger/views/main_screen.h"
@@ -23,11 +25,11 @@ namespace logger {
 namespace {
 
 /// Report suffix letters, and whether they count, on the band being logged.
-void SetReportSuffixes(LoggerState& s) {
+void SetReportSuffixes(BandSession& s) {
   const char band = s.log.Band;
   if (band >= 'A' && band <= 'F') {
     s.entry.ReportSuffixes = "A";
-    s.entry.SuffixesAllowed = band <= s.setup.AuroraUpToBand;
+    s.entry.SuffixesAllowed = band <= s.run.setup.AuroraUpToBand;
   } else {
     s.entry.ReportSuffixes = "SM";
     s.entry.SuffixesAllowed = true;
@@ -45,9 +47,9 @@ int64_t NextScreenChange(platform::Clock& clock) {
 /// layers while their modifier is held. Between two looks it sleeps until a
 /// key comes, the held modifiers change, or the screen must change. False
 /// when EntryExit became non-zero while waiting (a layer asked to leave).
-bool WaitForKey(LoggerState& s) {
-  platform::Keyboard& keyboard = s.screen.keyboard;
-  s.screen.Refresh();
+bool WaitForKey(BandSession& s) {
+  platform::Keyboard& keyboard = s.run.screen.keyboard;
+  s.run.screen.Refresh();
   for (;;) {
     if (keyboard.KeyAvailable()) return true;
     if (s.EntryExit != 0) return false;
@@ -60,24 +62,25 @@ bool WaitForKey(LoggerState& s) {
     } else if (held & platform::kAltHeld) {
       AltLayer(s, std::nullopt);
     } else if (s.mainScreen != nullptr) {
-      ShowClock(s, *s.mainScreen);
+      ShowClock(s.run.screen, s.run.setup.UtcOffsetMinutes, s.mainScreen->Clock);
     }
-    keyboard.WaitForKey({.deadlineMs = NextScreenChange(s.screen.clock), .modifiersSeen = known});
+    keyboard.WaitForKey(
+        {.deadlineMs = NextScreenChange(s.run.screen.clock), .modifiersSeen = known});
   }
 }
 
 /// The key as the loop takes it: letters upper case, the space bar as Enter
 /// when so set up, the set-up's slash key as "/"; Esc, "+" and "-" steer the
 /// message keyer on the way.
-platform::KeyPair TranslateKey(LoggerState& s, platform::KeyPair key) {
+platform::KeyPair TranslateKey(BandSession& s, platform::KeyPair key) {
   if (key.ch == 0) return key;
   key.ch = text::UpperChar(key.ch);
-  if (key.ch == ' ' && s.setup.SpaceIsEnter) key.ch = 13;
+  if (key.ch == ' ' && s.run.setup.SpaceIsEnter) key.ch = 13;
   if (key.ch == 27) {
-    if (s.setup.KeyerKind == 2) StopParallelKeyerHook(s);
-    if (s.setup.KeyerKind == 3) KeyerLinkHook(s, "8");
-    s.screen.transmitting = false;
-    screen::ShowTransmitIndicator(s.screen);
+    if (s.run.setup.KeyerKind == 2) StopParallelKeyerHook(s);
+    if (s.run.setup.KeyerKind == 3) KeyerLinkHook(s, "8");
+    s.run.screen.transmitting = false;
+    screen::ShowTransmitIndicator(s.run.screen);
   }
   if (key.ch == '+' && s.KeyerSpeed < kMaxKeyerSpeed) {
     s.KeyerSpeed = static_cast<uint8_t>(s.KeyerSpeed + kKeyerSpeedStep);
@@ -87,15 +90,15 @@ platform::KeyPair TranslateKey(LoggerState& s, platform::KeyPair key) {
     s.KeyerSpeed = static_cast<uint8_t>(s.KeyerSpeed - kKeyerSpeedStep);
     KeyerLinkHook(s, "3;" + text::NumberText(s.KeyerSpeed));
   }
-  if (key.ch == s.screen.slashKey) key.ch = '/';
+  if (key.ch == s.run.screen.slashKey) key.ch = '/';
   return key;
 }
 
 /// A key that carries a modifier belongs to that modifier's layer: terminals
 /// that cannot tell held modifiers send it this way.
-bool HandToLayer(LoggerState& s, platform::KeyPair key) {
+bool HandToLayer(BandSession& s, platform::KeyPair key) {
   namespace scan = platform::scan;
-  const uint8_t modifiers = s.screen.keyboard.LastKeyModifiers();
+  const uint8_t modifiers = s.run.screen.keyboard.LastKeyModifiers();
   if (key.ch == 0) {
     const int code = static_cast<uint8_t>(key.scan);
     if (code >= scan::kShiftF1 && code < scan::kShiftF1 + 10) {
@@ -123,20 +126,20 @@ bool HandToLayer(LoggerState& s, platform::KeyPair key) {
 }
 
 /// Start of the loop: everything the band needs before the first key.
-void StartLoop(LoggerState& s) {
-  if (s.setupComponent != nullptr) s.setupComponent->EntrySwitch(1);
+void StartLoop(BandSession& s) {
+  if (s.run.setupComponent != nullptr) s.run.setupComponent->EntrySwitch(1);
   s.entry.ModeRequest = 255;
   s.EntryExit = 0;
   s.entry.Unsaved = false;
   s.entry.DataFileBehind = false;
-  s.KeyerSpeed = static_cast<uint8_t>(s.setup.InitialKeyerSpeed);
+  s.KeyerSpeed = static_cast<uint8_t>(s.run.setup.InitialKeyerSpeed);
   if (s.KeyerSpeed < kMinKeyerSpeed || s.KeyerSpeed > kMaxKeyerSpeed) s.KeyerSpeed = 100;
   s.entry.LastMessageKey = ' ';
   SetReportSuffixes(s);
 
-  if (s.setup.CallDatabaseInUse && s.setupComponent != nullptr) {
-    std::string fileName = s.setup.CallDatabaseFile;
-    s.setupComponent->OpenCallDatabase(fileName);
+  if (s.run.setup.CallDatabaseInUse && s.run.setupComponent != nullptr) {
+    std::string fileName = s.run.setup.CallDatabaseFile;
+    s.run.setupComponent->OpenCallDatabase(fileName);
   }
 
   s.entry.LogView = LogViewKind::kLastQsos;
@@ -149,10 +152,10 @@ void StartLoop(LoggerState& s) {
   if (s.log.QsoCount == 0) {
     s.log.OwnPosition = core::WwlToPosition(s.defaults.OwnWWL);
     if (!s.defaults.OptionalExchangeType.empty()) {
-      s.log.ExchangeKind =
-          core::DecideExchangeKind(s.disk, s.HomeDirectory, s.defaults.OptionalExchangeType);
+      s.log.ExchangeKind = core::DecideExchangeKind(s.run.disk, s.run.HomeDirectory,
+                                                    s.defaults.OptionalExchangeType);
       if (s.log.ExchangeKind == core::kExchangeList) {
-        core::LoadExchangeList(s.disk, s.HomeDirectory, s.defaults.OptionalExchangeType,
+        core::LoadExchangeList(s.run.disk, s.run.HomeDirectory, s.defaults.OptionalExchangeType,
                                s.log.ExchangeList, s.log.ExchangeKind);
       }
     }
@@ -160,7 +163,7 @@ void StartLoop(LoggerState& s) {
     if (s.entry.DataFileName.empty()) {
       // A log loaded without its file's name came from its standard file.
       s.entry.DataFileName =
-          core::ContestFileName(s.HomeDirectory, s.log.Band, s.log.Qso(1).Date, "DAT");
+          core::ContestFileName(s.run.HomeDirectory, s.log.Band, s.log.Qso(1).Date, "DAT");
       s.entry.DataFileOwned = true;
     }
     const core::LongestQsoResult odx = core::LongestQso(s.log, s.defaults);
@@ -176,17 +179,17 @@ void StartLoop(LoggerState& s) {
   ClearEntry(s);
   s.entry.ScoreTrends = {};
   RefreshScore(s, true);
-  if (s.setupComponent != nullptr) s.setupComponent->PrepareBand(s.log.Band);
+  if (s.run.setupComponent != nullptr) s.run.setupComponent->PrepareBand(s.log.Band);
   InstallTabPttHook(s);
 }
 
 /// The loop has ended: the limit warning and the final save. False when
 /// the save failed and the operator chose to stay on the band.
-bool LeaveLoop(LoggerState& s, bool atLimit) {
+bool LeaveLoop(BandSession& s, bool atLimit) {
   RemoveTabPttHook(s);
-  s.screen.transmitting = false;
+  s.run.screen.transmitting = false;
   if (atLimit) {
-    screen::MessageBox(s.screen, false, screen::kWarningScheme, "\x1b", "Warning",
+    screen::MessageBox(s.run.screen, false, screen::kWarningScheme, "\x1b", "Warning",
                        "You have reached the internal", "limits of Mirvak", 9);
   }
   if (!s.entry.Unsaved && !s.entry.DataFileBehind) return true;
@@ -197,23 +200,23 @@ bool LeaveLoop(LoggerState& s, bool atLimit) {
 }
 
 /// After the loop: the next band, the call database closed.
-void EndLoop(LoggerState& s) {
-  if (s.MultibandMode && core::IsBandLetter(s.entry.NextBand)) s.log.Band = s.entry.NextBand;
-  if (s.setup.CallDatabaseInUse) s.callDatabase.Close();
+void EndLoop(BandSession& s) {
+  if (s.run.MultibandMode && core::IsBandLetter(s.entry.NextBand)) s.log.Band = s.entry.NextBand;
+  if (s.run.setup.CallDatabaseInUse) s.callDatabase.Close();
 }
 
 }  // namespace
 
-bool AtCapacityLimit(const LoggerState& s) {
+bool AtCapacityLimit(const BandSession& s) {
   return s.log.QsoCount >= kQsoCountLimit || s.log.SquareCount >= core::kMaxSquares ||
          s.log.DxccCount >= core::kMaxDxccs;
 }
 
-void RunEntryLoop(LoggerState& s) {
+void RunEntryLoop(BandSession& s) {
   MainScreenState display;
   MainScreenState* outerDisplay = s.mainScreen;
   s.mainScreen = &display;
-  const bool callDatabaseInUse = s.setup.CallDatabaseInUse;
+  const bool callDatabaseInUse = s.run.setup.CallDatabaseInUse;
 
   StartLoop(s);
 
@@ -221,14 +224,14 @@ void RunEntryLoop(LoggerState& s) {
     while (!AtCapacityLimit(s) && s.EntryExit == 0) {
       DrawEntryLine(s);
       if (!WaitForKey(s)) continue;
-      platform::KeyPair key = TranslateKey(s, screen::ReadKeyPair(s.screen));
+      platform::KeyPair key = TranslateKey(s, screen::ReadKeyPair(s.run.screen));
       if (HandToLayer(s, key)) continue;
       HandleEntryKey(s, key);
     }
   } while (!LeaveLoop(s, AtCapacityLimit(s)));
 
   EndLoop(s);
-  s.setup.CallDatabaseInUse = callDatabaseInUse;
+  s.run.setup.CallDatabaseInUse = callDatabaseInUse;
   s.mainScreen = outerDisplay;
 }
 

@@ -1,42 +1,23 @@
 #pragma once
-#include <string>
-
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
 
 namespace logger {
+
+/// The highest number of QSO slots in use before the loop must end.
+inline constexpr int kQsoCountLimit = 2000;
+
+/// The keyer speed bounds and step, in letters per minute.
+inline constexpr int kMinKeyerSpeed = 20;
+inline constexpr int kMaxKeyerSpeed = 200;
+inline constexpr int kKeyerSpeedStep = 5;
 
 /// The loop that runs while one band is logged: the entry screen, the input
 /// line, the function keys, storing each complete QSO. Ends when EntryExit
 /// becomes non-zero or a capacity limit of the log is reached; the log is
 /// saved when it has unsaved changes.
-void RunEntryLoop(LoggerState& s);
+void RunEntryLoop(BandSession& s);
 
-/// What Enter does: interprets the line word by word into the current QSO
-/// and stores the QSO once it is complete (or marked to be stored anyway).
-void ProcessEntry(LoggerState& s, std::string line);
-
-/// Empties the current QSO (slot QsoCount) and starts it anew.
-void ClearEntry(LoggerState& s);
-
-/// All given flags of the current QSO are set.
-bool IsCompleteEntry(const LoggerState& s);
-
-/// Nothing that the test defaults demand has been given yet.
-bool IsBlankEntry(const LoggerState& s);
-
-/// Gives the current QSO the UTC date and time of the clock.
-void StampTime(LoggerState& s);
-
-/// StampTime for a QSO that has no time yet and whose date and time the
-/// operator has not typed: a typed value is never replaced by the clock.
-void StampTimeIfDue(LoggerState& s);
-
-/// Redraws the score figures, the averages and the ODX line; with
-/// withLogWindow also the log window's current view.
-void RefreshScore(LoggerState& s, bool withLogWindow);
-
-/// Sends stored message Ctrl+F1..Ctrl+F10 (key is the scan code); qsoNumber
-/// feeds the serial number of a CW message.
-void SendMessage(LoggerState& s, int qsoNumber, char key);
+/// The loop's capacity test: the log or one of its multiplier lists is full.
+bool AtCapacityLimit(const BandSession& s);
 
 }  // namespace logger

@@ -16,7 +16,7 @@ using testing::EntryWorld;
 
 TEST(EntryLoopContest, TenQsosOfA144MhzContestOnDiskAndInTheScoreHeader) {
   EntryWorld w("Contest144");
-  LoggerState& s = w.state;
+  BandSession& s = w.session;
   s.log.Comment = "IARU Region 1 VHF";
 
   w.Line("DL0GTH 59 59001 JO50VI");    // 1 SSB

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the entry loop's tests, fuzz target and benchmark: a logger state
-// on fake devices with a home directory of its own, a small DXCC database, a
+// Shared by the entry loop's tests, fuzz target and benchmark: a run and a
+// band session on fake devices with a home directory of its own, a small DXCC database, a
 // set-up component that records what the loop asks of it, and a keyboard
 // whose script can hold idle pauses.
 #include <algorithm>
@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
+#include "logger/start/run_context.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_disk.h"
 #include "platform/fake/fake_environment.h"
@@ -37,6 +38,7 @@ class RecordingSetup : public SetupComponent {
   void ShutdownStep1(uint16_t) override {}
   void ShutdownStep2() override {}
   void EntrySwitch(uint8_t value) override { entrySwitches.push_back(value); }
+  void AttachBand(const SetupBandView* band) override { attachedBand = band; }
   void ChangeSetup() override {}
   void BeforeEntry() override {}
   void AskComment(std::string&) override {}
@@ -61,6 +63,7 @@ class RecordingSetup : public SetupComponent {
   }
   std::string CompleteLocator(const std::string& word) override { return word; }
 
+  const SetupBandView* attachedBand = nullptr;
   std::vector<uint8_t> entrySwitches;
   int multibandKeeps = 0;
   int callDatabaseOpens = 0;
@@ -161,20 +164,20 @@ struct EntryWorld {
     scr.discardTypeAhead = false;
     keyboard.SetClock(&clock);
     clock.now = {2024, 5, 4, 14, 12, 0, 0};
-    state.HomeDirectory = home.Path();
-    state.setupComponent = &setup;
-    state.dxcc = SmallDxccDatabase();
-    state.printer = &printer;
-    state.log.Band = 'C';
-    state.OwnRawCall = "OK1KHL";
-    core::TestDefaults& d = state.defaults;
+    run.HomeDirectory = home.Path();
+    run.setupComponent = &setup;
+    run.dxcc = SmallDxccDatabase();
+    run.printer = &printer;
+    session.log.Band = 'C';
+    run.OwnRawCall = "OK1KHL";
+    core::TestDefaults& d = session.defaults;
     d.OwnCall = "OK1KHL";
     d.OwnWWL = "JO70FD";
     d.RSTUsed = 1;
     d.QSOUsed = 1;
     d.WWLUsed = 1;
     d.QSOCalcMethod = 1;
-    state.log.Operators[0] = "OK1KHL";
+    session.log.Operators[0] = "OK1KHL";
   }
 
   /// The data file of the contest that started on the clock's date.
@@ -197,7 +200,9 @@ struct EntryWorld {
   platform::fake::FakeDisk disk;
   platform::fake::FakePrinter printer;
   RecordingSetup setup;
-  LoggerState state{scr, environment, disk};
+  RunContext run{scr, environment, disk};
+  /// The band being logged, as a contest start would hand it to the loop.
+  BandSession session{run};
 };
 
 }  // namespace logger::testing

@@ -10,8 +10,11 @@
 #include "core/files/data_file_writer.h"
 #include "core/model/band_table.h"
 #include "core/model/recheck.h"
+#include "logger/entry/entry_keys.h"
 #include "logger/entry/entry_loop_fixture.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/process_entry.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/views/main_screen.h"
 #include "platform/fake/fake_terminal.h"
 
@@ -31,7 +34,7 @@ std::string Field(const std::string& line, int i) {
 }
 
 /// CallOrder holds every logged QSO once, in raw-callsign order.
-void ExpectCallOrderHoldsEveryQsoOnce(const LoggerState& s) {
+void ExpectCallOrderHoldsEveryQsoOnce(const BandSession& s) {
   const int n = s.log.QsoCount - 1;
   ASSERT_EQ(s.CallOrder.size(), static_cast<size_t>(n));
   std::vector<int> seen(static_cast<size_t>(n) + 1, 0);
@@ -48,7 +51,7 @@ void ExpectCallOrderHoldsEveryQsoOnce(const LoggerState& s) {
 
 struct EntryLoopTest : ::testing::Test {
   EntryWorld w{::testing::UnitTest::GetInstance()->current_test_info()->name()};
-  LoggerState& s = w.state;
+  BandSession& s = w.session;
 
   int Logged() const { return s.log.QsoCount - 1; }
   /// Screen row of the page as text.
@@ -56,7 +59,7 @@ struct EntryLoopTest : ::testing::Test {
 };
 
 TEST_F(EntryLoopTest, StoreOnEmptyEnterStoresOnlyWithTheSecondEnter) {
-  s.setup.StoreOnEmptyEnter = true;
+  s.run.setup.StoreOnEmptyEnter = true;
   w.Line("DL0GTH 59 59001 JO50VI");
   w.keyboard.Enter();
   w.Line("SP6KBL 59 59002 JO81DF");
@@ -78,8 +81,8 @@ TEST_F(EntryLoopTest, ConfirmBeforeStoreNoKeepsTheQsoAndShowsThePreviousValuesAg
     EntryWorld& w;
     std::string previousRow;
   } setup(w);
-  s.setupComponent = &setup;
-  s.setup.ConfirmBeforeStore = true;
+  s.run.setupComponent = &setup;
+  s.run.setup.ConfirmBeforeStore = true;
   w.Line("DL0GTH 59");
   w.Line("DL0GTI 59001 JO50VI");  // the callsign corrected: DL0GTH is the previous value
   w.keyboard.PressChar('n');
@@ -94,7 +97,7 @@ TEST_F(EntryLoopTest, ConfirmBeforeStoreNoKeepsTheQsoAndShowsThePreviousValuesAg
 }
 
 TEST_F(EntryLoopTest, ConfirmBeforeStoreEnterStores) {
-  s.setup.ConfirmBeforeStore = true;
+  s.run.setup.ConfirmBeforeStore = true;
   w.Line("DL0GTH 59 59001 JO50VI");
   w.keyboard.PressChar('x');  // neither yes nor no: still asking
   w.keyboard.Enter();
@@ -109,7 +112,7 @@ TEST_F(EntryLoopTest, FirstQsoWritesTheWholeFileAndTheSecondIsAppended) {
   w.Line("DL0GTH 59 59001 JO50VI");
   w.Line("SP6KBL 59 59002 JO81DF");
   w.Leave();
-  s.setup.PrintEachQso = false;
+  s.run.setup.PrintEachQso = false;
   // Stop before the final save so the file shows what the two stores did.
   w.setup.exitValue = 3;
   RunEntryLoop(s);
@@ -142,7 +145,7 @@ TEST_F(EntryLoopTest, TheAppendAddsExactlyOneLine) {
     int stores = 0;
     std::vector<std::string> afterFirst, afterSecond;
   } setup(w);
-  s.setupComponent = &setup;
+  s.run.setupComponent = &setup;
   w.Leave();
   RunEntryLoop(s);
   ASSERT_FALSE(setup.afterFirst.empty());
@@ -166,13 +169,13 @@ TEST_F(EntryLoopTest, AFailedAppendLeavesTheLogUnsavedAndTheNextQsoWritesTheWhol
       ++stores;
       // Writes fail from the second QSO's save on, until the third is typed.
       w.disk.failWrites = stores == 1;
-      if (stores == 2) unsavedAfterFailure = w.state.entry.Unsaved;
+      if (stores == 2) unsavedAfterFailure = w.session.entry.Unsaved;
     }
     EntryWorld& w;
     int stores = 0;
     bool unsavedAfterFailure = false;
   } setup(w);
-  s.setupComponent = &setup;
+  s.run.setupComponent = &setup;
   w.Line("SP6KBL 59 59002 JO81DF");
   w.keyboard.Esc();  // closes the write error's message box
   w.Line("OE3KLU 59 59003 JN88EF");
@@ -204,7 +207,7 @@ TEST_F(EntryLoopTest, AFailedFirstSaveMakesItsDirectoriesAtTheNextSave) {
     int stores = 0;
     std::vector<std::string> afterSecond;
   } setup(w);
-  s.setupComponent = &setup;
+  s.run.setupComponent = &setup;
   w.disk.failMakeDirectories = true;
   w.Line("DL0GTH 59 59001 JO50VI");
   w.keyboard.Esc();  // closes the write error's message box
@@ -240,10 +243,10 @@ TEST(EntryLoopAfterMidnight, ADateAndTimeTypedForYesterdayStay) {
   w.clock.now = {2024, 5, 5, 0, 0, 0, 0};
   w.Line("23.59 20240504 DL0GTH 59 59001 JO50VI");
   w.Leave();
-  RunEntryLoop(w.state);
-  ASSERT_EQ(w.state.log.QsoCount - 1, 1);
-  EXPECT_EQ(w.state.log.Qso(1).Date, 20240504);
-  EXPECT_EQ(w.state.log.Qso(1).Time, 2359);
+  RunEntryLoop(w.session);
+  ASSERT_EQ(w.session.log.QsoCount - 1, 1);
+  EXPECT_EQ(w.session.log.Qso(1).Date, 20240504);
+  EXPECT_EQ(w.session.log.Qso(1).Time, 2359);
   EXPECT_EQ(QsoLines(w.DataFile()).size(), 1u);
 }
 
@@ -258,13 +261,13 @@ TEST_F(EntryLoopTest, KeyerSpeedStaysWithin20And200) {
   };
   for (const Case& c : cases) {
     EntryWorld world("KeyerSpeed");
-    world.state.setup.InitialKeyerSpeed = c.start;
-    world.state.screen.slashKey = '#';  // so "-" only steers the keyer
+    world.session.run.setup.InitialKeyerSpeed = c.start;
+    world.session.run.screen.slashKey = '#';  // so "-" only steers the keyer
     world.keyboard.Type(c.keys);
     world.Leave();
-    RunEntryLoop(world.state);
-    EXPECT_EQ(world.state.KeyerSpeed, c.speed) << c.start << " " << c.keys;
-    EXPECT_EQ(world.state.entry.EntryLine, "") << "speed keys are not typed into the line";
+    RunEntryLoop(world.session);
+    EXPECT_EQ(world.session.KeyerSpeed, c.speed) << c.start << " " << c.keys;
+    EXPECT_EQ(world.session.entry.EntryLine, "") << "speed keys are not typed into the line";
   }
 }
 
@@ -310,14 +313,14 @@ TEST_F(EntryLoopTest, LineEditingKeys) {
     EntryWorld world("LineEditing");
     for (const KeyPair& k : c.keys) world.keyboard.Press(k);
     world.Leave();
-    RunEntryLoop(world.state);
-    EXPECT_EQ(world.state.entry.EntryLine, c.line);
-    EXPECT_EQ(world.state.entry.EntryCursor, c.line.empty() ? 20 : c.cursor) << c.line;
+    RunEntryLoop(world.session);
+    EXPECT_EQ(world.session.entry.EntryLine, c.line);
+    EXPECT_EQ(world.session.entry.EntryCursor, c.line.empty() ? 20 : c.cursor) << c.line;
   }
 }
 
 TEST_F(EntryLoopTest, SpaceIsEnterAndTheSlashKey) {
-  s.setup.SpaceIsEnter = true;
+  s.run.setup.SpaceIsEnter = true;
   w.scr.slashKey = '#';
   w.keyboard.Type("OK1ABC#P");
   w.keyboard.Type(" ");
@@ -376,7 +379,7 @@ TEST_F(EntryLoopTest, AnErrorQsoIsStoredWithStatusEModeZeroAndNoPoints) {
 }
 
 TEST_F(EntryLoopTest, AnErrorQsoIsStoredWithStoreOnEmptyEnterToo) {
-  s.setup.StoreOnEmptyEnter = true;
+  s.run.setup.StoreOnEmptyEnter = true;
   w.Line("DL0GTH 59 59001 JO50VI");
   w.keyboard.Enter();
   w.Line("ERROR");
@@ -420,10 +423,11 @@ TEST(EntryLoopIdle, TheLoopSleepsUntilTheClocksNextMinute) {
     w.keyboard.SetHeld(c.held);
     screen::Screen scr{w.keyboard, w.speaker, clock};
     scr.discardTypeAhead = false;
-    LoggerState s{scr, w.environment, w.disk};
-    s.setupComponent = &w.setup;
+    RunContext run{scr, w.environment, w.disk};
+    BandSession s{run};
+    s.run.setupComponent = &w.setup;
     s.log.Band = 'C';
-    s.defaults = w.state.defaults;
+    s.defaults = w.session.defaults;
 
     // 14:12:59 at the start; two and a half minutes pass without a key.
     w.keyboard.Idle(150000);
@@ -448,15 +452,15 @@ TEST(EntryLoopIdle, CtrlLDrawsThePageAgainAndChangesNothing) {
   w.keyboard.PressChar(screen::kCtrlL);
   w.keyboard.Type("GTH");
   w.Leave();
-  RunEntryLoop(w.state);
+  RunEntryLoop(w.session);
   EXPECT_EQ(terminal.redraws, 2);
-  EXPECT_EQ(w.state.entry.EntryLine, "DL0GTH");
-  EXPECT_EQ(w.state.log.QsoCount, 1);
+  EXPECT_EQ(w.session.entry.EntryLine, "DL0GTH");
+  EXPECT_EQ(w.session.log.QsoCount, 1);
 }
 
 TEST_F(EntryLoopTest, StoredMessagesReachTheVoiceKeyerOnlyWithAKeyerPort) {
-  s.setup.KeyerPort = 1;
-  s.setup.ConfirmBeforeStore = true;
+  s.run.setup.KeyerPort = 1;
+  s.run.setup.ConfirmBeforeStore = true;
   w.Line("DL0GTH 59 59001 JO50VI");
   w.keyboard.PressScan(scan::kCtrlF1 + 1);  // at the question: Ctrl+F2
   w.keyboard.PressScan(scan::kDown);        // sends it again
@@ -474,8 +478,8 @@ TEST_F(EntryLoopTest, StoredMessagesReachTheVoiceKeyerOnlyWithAKeyerPort) {
   EXPECT_EQ(s.entry.LastMessageKey, scan::kCtrlF1 + 5);
 
   EntryWorld noPort("NoKeyerPort");
-  noPort.state.setup.KeyerPort = 0;
-  SendMessage(noPort.state, 1, scan::kCtrlF1);
+  noPort.session.run.setup.KeyerPort = 0;
+  SendMessage(noPort.session, 1, scan::kCtrlF1);
   EXPECT_TRUE(noPort.setup.voiceMessages.empty());
 }
 
@@ -508,8 +512,8 @@ TEST_F(EntryLoopTest, F3ClearsTheQsoBeingTyped) {
 }
 
 TEST_F(EntryLoopTest, PeriodicBackupAfterEveryIntervalOfQsos) {
-  s.setup.BackupInterval = 2;
-  s.setup.BackupDirectory = "backup";
+  s.run.setup.BackupInterval = 2;
+  s.run.setup.BackupDirectory = "backup";
   w.Line("DL0GTH 59 59001 JO50VI");
   w.Line("SP6KBL 59 59002 JO81DF");
   w.Line("OE3KLU 59 59003 JN88EF");
@@ -520,8 +524,8 @@ TEST_F(EntryLoopTest, PeriodicBackupAfterEveryIntervalOfQsos) {
 }
 
 TEST_F(EntryLoopTest, EachStoredQsoIsPrintedAndAMissingPrinterOnlyBeeps) {
-  s.setup.PrintEachQso = true;
-  s.setup.PrinterPort = 1;
+  s.run.setup.PrintEachQso = true;
+  s.run.setup.PrinterPort = 1;
   w.printer.printers[1] = {};
   w.Line("DL0GTH 59 59001 JO50VI");
   w.Leave();
@@ -534,22 +538,22 @@ TEST_F(EntryLoopTest, EachStoredQsoIsPrintedAndAMissingPrinterOnlyBeeps) {
   EXPECT_FALSE(w.printer.printers[1].isOpen);
 
   EntryWorld noPrinter("NoPrinter");
-  noPrinter.state.setup.PrintEachQso = true;
-  noPrinter.state.setup.PrinterPort = 2;  // not set up
+  noPrinter.session.run.setup.PrintEachQso = true;
+  noPrinter.session.run.setup.PrinterPort = 2;  // not set up
   noPrinter.Line("DL0GTH 59 59001 JO50VI");
   noPrinter.Leave();
-  RunEntryLoop(noPrinter.state);
-  EXPECT_EQ(noPrinter.state.log.QsoCount - 1, 1) << "stored anyway";
+  RunEntryLoop(noPrinter.session);
+  EXPECT_EQ(noPrinter.session.log.QsoCount - 1, 1) << "stored anyway";
   EXPECT_FALSE(noPrinter.speaker.events.empty()) << "a beep";
 }
 
 TEST_F(EntryLoopTest, TheFirstQsoOfAMultibandBandRecordsItsStamp) {
-  s.MultibandMode = true;
+  s.run.MultibandMode = true;
   s.entry.NextBand = 'E';
   w.Line("DL0GTH 59 59001 JO50VI");
   w.Leave();
   RunEntryLoop(s);
-  EXPECT_EQ(s.BandStamps[2], "240504");
+  EXPECT_EQ(s.run.BandStamps[2], "240504");
   EXPECT_EQ(w.setup.multibandKeeps, 1);
   EXPECT_EQ(s.log.Band, 'E') << "the band chosen for next";
 }
@@ -592,7 +596,7 @@ TEST_F(EntryLoopTest, ADuplicateOfAnIncompleteQsoIsTheOneThatCounts) {
     EntryWorld& w;
     std::vector<std::string> lines;
   } setup(w);
-  s.setupComponent = &setup;
+  s.run.setupComponent = &setup;
   w.Line("DL0GTH 59 59002 JO50VJ");
   w.keyboard.PressChar('S');
   w.Leave();
@@ -625,7 +629,7 @@ TEST(ClearEntry, GivenFlagsFollowWhatTheTestDefaultsDemand) {
   };
   for (const Case& c : cases) {
     EntryWorld w("GivenFlags");
-    LoggerState& s = w.state;
+    BandSession& s = w.session;
     s.defaults.RSTUsed = c.rst;
     s.defaults.QSOUsed = c.serial;
     s.defaults.WWLUsed = c.wwl;
@@ -663,7 +667,7 @@ TEST(RefreshScore, TheOdxLineNamesTheOperatorOnlyWhenThereIsRoom) {
   };
   for (const Case& c : cases) {
     EntryWorld w("Odx");
-    LoggerState& s = w.state;
+    BandSession& s = w.session;
     s.log.Operators[1] = "OPER";
     core::QsoRecord& q = s.log.Qso(1);
     q.SetCallsign(c.call);

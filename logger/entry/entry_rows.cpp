@@ -1,8 +1,9 @@
+#include "logger/entry/entry_rows.h"
+
 #include "core/model/calendar.h"
 #include "core/model/field_text.h"
 #include "logger/entry/entry_colours.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/interpret/new_multipliers.h"
 #include "logger/views/main_screen.h"
 #include "screen/keys.h"
@@ -30,7 +31,7 @@ void ClearMark(screen::Screen& scr, int column) {
 
 /// The given flags of a QSO that has nothing yet: what the test defaults do
 /// not demand counts as given.
-void ResetGivenFlags(LoggerState& s) {
+void ResetGivenFlags(BandSession& s) {
   EntryState& e = s.entry;
   const core::TestDefaults& d = s.defaults;
   e.DateGiven = false;
@@ -48,8 +49,8 @@ void ResetGivenFlags(LoggerState& s) {
 
 }  // namespace
 
-void ShowPreviousValues(LoggerState& s) {
-  screen::Screen& scr = s.screen;
+void ShowPreviousValues(BandSession& s) {
+  screen::Screen& scr = s.run.screen;
   const PreviousValues& p = s.entry.Previous;
   screen::ClearLineFrom(scr, 3, kPreviousRow);
   screen::WriteAt(scr, 12, kPreviousRow, p.Time);
@@ -61,8 +62,8 @@ void ShowPreviousValues(LoggerState& s) {
   screen::WriteAt(scr, 58, kPreviousRow, p.Wwl);
 }
 
-void ClearEntry(LoggerState& s) {
-  screen::Screen& scr = s.screen;
+void ClearEntry(BandSession& s) {
+  screen::Screen& scr = s.run.screen;
   EntryState& e = s.entry;
   const int slot = s.log.QsoCount;
   core::QsoRecord& qso = s.log.Qso(slot);
@@ -102,7 +103,7 @@ void ClearEntry(LoggerState& s) {
 
   if (e.LogView == LogViewKind::kCallCheck || e.LogView == LogViewKind::kCallDatabase) {
     ClearLogWindow(scr);
-  } else if (s.setup.MatchWhileTyping) {
+  } else if (s.run.setup.MatchWhileTyping) {
     // The match display may have covered the view while the callsign was typed.
     ClearLogWindow(scr);
     if (e.LogView == LogViewKind::kLastQsos) {
@@ -111,21 +112,21 @@ void ClearEntry(LoggerState& s) {
       const int count = e.LogView == LogViewKind::kSquares ? s.log.SquareCount
                         : e.LogView == LogViewKind::kDxccs ? s.log.DxccCount
                                                            : s.log.ExchangeCount;
-      ShowWorkedList(s, e.LogView, count);
+      ShowWorkedList(s.run.screen, s.log, s.run.dxcc, e.LogView, count);
     }
   }
   screen::CursorOn(scr);
 }
 
-void StampTime(LoggerState& s) {
-  screen::Screen& scr = s.screen;
+void StampTime(BandSession& s) {
+  screen::Screen& scr = s.run.screen;
   const int slot = s.log.QsoCount;
   core::QsoRecord& qso = s.log.Qso(slot);
   // One reading of the clock, so that date and time agree across midnight.
   const platform::LocalTime now = scr.clock.Now();
-  qso.Date = core::UtcDateOf(now, s.setup.UtcOffsetMinutes);
-  if (slot == 1 && s.setupComponent != nullptr) s.setupComponent->FirstQsoDated(qso.Date);
-  qso.Time = static_cast<int16_t>(core::UtcTimeOf(now, s.setup.UtcOffsetMinutes));
+  qso.Date = core::UtcDateOf(now, s.run.setup.UtcOffsetMinutes);
+  if (slot == 1 && s.run.setupComponent != nullptr) s.run.setupComponent->FirstQsoDated(qso.Date);
+  qso.Time = static_cast<int16_t>(core::UtcTimeOf(now, s.run.setup.UtcOffsetMinutes));
   screen::WriteAt(scr, 3, kCurrentRow, text::NumberText(qso.Date));
   screen::WriteAt(scr, 12, kCurrentRow, core::FormatTime(qso.Time, true));
   s.entry.DateGiven = true;
@@ -133,7 +134,7 @@ void StampTime(LoggerState& s) {
   s.entry.ClockStamped = true;
 }
 
-void StampTimeIfDue(LoggerState& s) {
+void StampTimeIfDue(BandSession& s) {
   if (!s.entry.TimeGiven && !s.entry.DateTyped && !s.entry.TimeTyped) StampTime(s);
 }
 

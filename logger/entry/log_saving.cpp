@@ -26,42 +26,44 @@ std::string DirectoryOf(const std::string& path) {
 
 }  // namespace
 
-void ShowKeptAside(LoggerState& s, const std::string& keptAs) {
-  screen::MessageBox(s.screen, true, screen::kNoticeScheme, " ", "Stored log kept",
+void ShowKeptAside(screen::Screen& s, const std::string& keptAs) {
+  screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Stored log kept",
                      "The log stored before is now", FileNameOf(keptAs), kStoredLogHelp);
 }
 
-bool SaveWholeLog(LoggerState& s) {
+bool SaveWholeLog(BandSession& s) {
   const int n = s.log.QsoCount - 1;
   EntryState& e = s.entry;
   if (n <= 0) return true;
   if (e.DataFileName.empty()) {
-    e.DataFileName = core::ContestFileName(s.HomeDirectory, s.log.Band, s.log.Qso(1).Date, "DAT");
+    e.DataFileName =
+        core::ContestFileName(s.run.HomeDirectory, s.log.Band, s.log.Qso(1).Date, "DAT");
   }
   const std::string& name = e.DataFileName;
   // Made again at every save: an earlier attempt may have failed for want of room.
   const std::string directory = DirectoryOf(name);
-  if (!directory.empty()) s.disk.MakeDirectories(directory);
+  if (!directory.empty()) s.run.disk.MakeDirectories(directory);
 
-  if (!e.DataFileOwned && core::DataFileHoldsQsos(s.disk, name)) {
-    const std::string kept = core::KeepDataFileAside(s.disk, name);
+  if (!e.DataFileOwned && core::DataFileHoldsQsos(s.run.disk, name)) {
+    const std::string kept = core::KeepDataFileAside(s.run.disk, name);
     if (kept.empty()) {
-      screen::MessageBox(s.screen, true, screen::kWarningScheme, "\x1b", s.screen.texts.AlertTitle,
-                         "A stored log of this date", "cannot be kept: not saved", kStoredLogHelp);
-      s.DialogCancelled = true;
+      screen::MessageBox(s.run.screen, true, screen::kWarningScheme, "\x1b",
+                         s.run.screen.texts.AlertTitle, "A stored log of this date",
+                         "cannot be kept: not saved", kStoredLogHelp);
+      s.run.DialogCancelled = true;
       e.DataFileBehind = true;
       return false;
     }
-    ShowKeptAside(s, kept);
+    ShowKeptAside(s.run.screen, kept);
   }
 
-  core::ContestFiles files{s.screen,   s.disk, s.HomeDirectory,  s.log,
-                           s.defaults, s.dxcc, s.DialogCancelled};
-  screen::ScreenCopy copy = screen::SaveScreen(s.screen);
-  screen::StatusBox(s.screen, "Saving QSO data");
-  s.screen.Refresh();
+  core::ContestFiles files{s.run.screen, s.run.disk, s.run.HomeDirectory,  s.log,
+                           s.defaults,   s.run.dxcc, s.run.DialogCancelled};
+  screen::ScreenCopy copy = screen::SaveScreen(s.run.screen);
+  screen::StatusBox(s.run.screen, "Saving QSO data");
+  s.run.screen.Refresh();
   const bool written = core::SaveBandLog(files, n, name);
-  screen::RestoreScreen(s.screen, copy);
+  screen::RestoreScreen(s.run.screen, copy);
   if (!written) {
     e.DataFileBehind = true;
     return false;

@@ -1,5 +1,8 @@
 #pragma once
-#include "logger/entry/logger_state.h"
+#include <string>
+
+#include "logger/entry/band_session.h"
+#include "screen/screen.h"
 
 namespace logger {
 
@@ -10,9 +13,9 @@ namespace logger {
 /// next free number, and the operator is told its new name; when it cannot be
 /// kept, nothing is written. Gives true when the log is on disk (Unsaved and
 /// DataFileBehind cleared); a failure has been reported in a message box.
-bool SaveWholeLog(LoggerState& s);
+bool SaveWholeLog(BandSession& s);
 
 /// Tells the operator that a stored log was renamed aside and its new path.
-void ShowKeptAside(LoggerState& s, const std::string& keptAs);
+void ShowKeptAside(screen::Screen& s, const std::string& keptAs);
 
 }  // namespace logger

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
 #include "platform/keyboard.h"
 
 namespace logger {
@@ -18,8 +18,8 @@ namespace logger {
 // at once. A key handed to them is dropped, as the plain loop drops keys it
 // does not take.
 
-void ShiftLayer(LoggerState& s, std::optional<platform::KeyPair> firstKey);
-void CtrlLayer(LoggerState& s, std::optional<platform::KeyPair> firstKey);
-void AltLayer(LoggerState& s, std::optional<platform::KeyPair> firstKey);
+void ShiftLayer(BandSession& s, std::optional<platform::KeyPair> firstKey);
+void CtrlLayer(BandSession& s, std::optional<platform::KeyPair> firstKey);
+void AltLayer(BandSession& s, std::optional<platform::KeyPair> firstKey);
 
 }  // namespace logger

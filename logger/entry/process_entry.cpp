@@ -1,7 +1,10 @@
+#include "logger/entry/process_entry.h"
+
 #include <string>
 
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_keys.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/store_qso.h"
 #include "logger/interpret/interpret_word.h"
 #include "screen/keys.h"
 #include "screen/window.h"
@@ -26,8 +29,8 @@ bool StorableAnyway(const EntryState& e) { return e.StoreAnyway && e.DateGiven &
 
 /// "All input correct": true for the yes key or Enter, false for the no key.
 /// Stored messages can be sent while the question waits.
-bool ConfirmStore(LoggerState& s) {
-  screen::Screen& scr = s.screen;
+bool ConfirmStore(BandSession& s) {
+  screen::Screen& scr = s.run.screen;
   screen::ClearLineFrom(scr, 18, kPreviousRow);
   screen::WriteAt(scr, 12, kEntryRow,
                   "                All input correct " + scr.texts.YesNoPrompt + "        ");
@@ -52,20 +55,20 @@ bool ConfirmStore(LoggerState& s) {
   }
 }
 
-void FinishEntry(LoggerState& s) {
-  screen::CursorOn(s.screen);
+void FinishEntry(BandSession& s) {
+  screen::CursorOn(s.run.screen);
   s.entry.EntryLine.clear();
 }
 
 }  // namespace
 
-bool IsCompleteEntry(const LoggerState& s) {
+bool IsCompleteEntry(const BandSession& s) {
   const EntryState& e = s.entry;
   return e.DateGiven && e.TimeGiven && e.CallGiven && e.RstSentGiven && e.RstReceivedGiven &&
          e.SerialGiven && e.WwlGiven && e.ExchangeGiven;
 }
 
-bool IsBlankEntry(const LoggerState& s) {
+bool IsBlankEntry(const BandSession& s) {
   const EntryState& e = s.entry;
   const core::TestDefaults& d = s.defaults;
   if (e.DateGiven || e.TimeGiven || e.CallGiven) return false;
@@ -78,10 +81,10 @@ bool IsBlankEntry(const LoggerState& s) {
   return true;
 }
 
-void ProcessEntry(LoggerState& s, std::string line) {
+void ProcessEntry(BandSession& s, std::string line) {
   EntryState& e = s.entry;
   bool store = false;
-  const bool storeOnEmpty = s.setup.StoreOnEmptyEnter;
+  const bool storeOnEmpty = s.run.setup.StoreOnEmptyEnter;
   if (storeOnEmpty && line.empty() && (IsCompleteEntry(s) || StorableAnyway(e))) {
     store = true;
   } else {
@@ -97,7 +100,7 @@ void ProcessEntry(LoggerState& s, std::string line) {
     if (!storeOnEmpty) {
       const char status = s.log.Qso(s.log.QsoCount).Status();
       const bool ask =
-          s.setup.ConfirmBeforeStore && (status == 'D' || status == 'I' || status == 'V');
+          s.run.setup.ConfirmBeforeStore && (status == 'D' || status == 'I' || status == 'V');
       store = ask ? ConfirmStore(s) : true;
     }
   }

@@ -13,8 +13,10 @@
 #include "core/geography/dxcc_lookup.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
-#include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_fixture.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/process_entry.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/interpret/worked_before.h"
 #include "platform/fake/null_disk.h"
 
@@ -47,7 +49,7 @@ void Check(bool ok, const char* what) {
   }
 }
 
-void CheckConsistent(const logger::LoggerState& s) {
+void CheckConsistent(const logger::BandSession& s) {
   const int n = s.log.QsoCount - 1;
   Check(n >= 0 && s.CallOrder.size() == static_cast<size_t>(n), "CallOrder size");
   std::vector<int> seen(static_cast<size_t>(n) + 1, 0);
@@ -61,7 +63,7 @@ void CheckConsistent(const logger::LoggerState& s) {
     }
   }
   core::BandLog counted = s.log;
-  core::CountDxccs(counted, s.dxcc, n);
+  core::CountDxccs(counted, s.run.dxcc, n);
   Check(counted.DxccCount == s.log.DxccCount, "DxccCount");
   Check(std::equal(counted.NewDxccQsos.begin() + 1,
                    counted.NewDxccQsos.begin() + 1 + counted.DxccCount,
@@ -95,16 +97,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::fake::FakeEnvironment environment;
   platform::fake::NullDisk disk;
   logger::testing::RecordingSetup setup;
-  logger::LoggerState s{scr, environment, disk};
-  s.HomeDirectory = home.Path();
-  s.setupComponent = &setup;
-  s.dxcc = logger::testing::SmallDxccDatabase();
+  logger::RunContext run{scr, environment, disk};
+  logger::BandSession s{run};
+  s.run.HomeDirectory = home.Path();
+  s.run.setupComponent = &setup;
+  s.run.dxcc = logger::testing::SmallDxccDatabase();
   s.log.Band = 'C';
   s.defaults.OwnCall = "OK1KHL";
   s.defaults.OwnWWL = "JO70FD";
   s.defaults.QSOUsed = 1;
-  s.setup.StoreOnEmptyEnter = !input.empty() && (input[0] & 1);
-  s.setup.ConfirmBeforeStore = !input.empty() && (input[0] & 2);
+  s.run.setup.StoreOnEmptyEnter = !input.empty() && (input[0] & 1);
+  s.run.setup.ConfirmBeforeStore = !input.empty() && (input[0] & 2);
 
   // A log of a few QSOs, as a load and its re-check leave it.
   const char* calls[] = {"DL0GTH", "SP6KBL", "OE3KLU/P", "DL0GTH", "HA1KSA"};
@@ -115,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     q.Date = 20240504;
     q.Time = static_cast<int16_t>(1400 + slot);
     q.SetCallsign(call);
-    const core::CallsignLookup found = core::LookupCallsign(s.dxcc, call);
+    const core::CallsignLookup found = core::LookupCallsign(s.run.dxcc, call);
     q.Dxcc = found.Dxcc;
     q.RawCallSpan = found.RawCallSpan;
     q.RstSent = 590;
@@ -126,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     q.QsoPoints = 100 * slot;
   }
   s.log.QsoCount = static_cast<uint16_t>(slot);
-  core::RecheckBandLog(s.log, s.defaults, s.dxcc, slot);
+  core::RecheckBandLog(s.log, s.defaults, s.run.dxcc, slot);
   s.entry.DataFileName = home.Path() + "/MV_C_144/MV240504/MV240504.DAT";
   logger::BuildCallOrder(s, slot);
   s.log.QsoCount = static_cast<uint16_t>(slot + 1);

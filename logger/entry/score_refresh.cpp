@@ -1,3 +1,5 @@
+#include "logger/entry/score_refresh.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -5,8 +7,6 @@
 #include "core/model/qso_line.h"
 #include "core/model/scoring.h"
 #include "logger/entry/entry_colours.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
 #include "logger/views/main_screen.h"
 #include "screen/window.h"
 #include "text/text_helpers.h"
@@ -26,7 +26,7 @@ std::string Figure(double value, int width) {
 
 /// The ODX line: callsign, locator and distance of the longest QSO, with
 /// the operator who worked it when there is room.
-std::string OdxText(const LoggerState& s) {
+std::string OdxText(const BandSession& s) {
   const core::QsoRecord& qso = s.log.Qso(s.OdxQso);
   std::string text =
       qso.Callsign.str() + " in " + qso.Wwl.str() + " at " + text::NumberText(s.OdxKm) + " km";
@@ -41,26 +41,27 @@ std::string OdxText(const LoggerState& s) {
   return text;
 }
 
-void ShowAverage(LoggerState& s, int column, size_t trend, double average, int width) {
+void ShowAverage(BandSession& s, int column, size_t trend, double average, int width) {
   double& shown = s.entry.ScoreTrends[trend];
   const char mark = average > shown ? kTrendUp : kTrendDown;
   shown = average;
-  screen::WriteAt(s.screen, column, 4, std::string(1, mark) + Figure(average, width));
+  screen::WriteAt(s.run.screen, column, 4, std::string(1, mark) + Figure(average, width));
 }
 
 }  // namespace
 
-void ShowLastQsos(LoggerState& s) {
+void ShowLastQsos(BandSession& s) {
   const int last = s.log.QsoCount - 1;
   const int first = std::max(1, last - kLastQsosShown + 1);
   core::QsoLineMarks noMarks;
   for (int slot = first, row = kFirstLogRow; slot <= last; ++slot, ++row) {
-    screen::WriteAt(s.screen, 3, row, core::FormatQsoLine(s.log, slot, s.defaults, false, noMarks));
+    screen::WriteAt(s.run.screen, 3, row,
+                    core::FormatQsoLine(s.log, slot, s.defaults, false, noMarks));
   }
 }
 
-void RefreshScore(LoggerState& s, bool withLogWindow) {
-  screen::Screen& scr = s.screen;
+void RefreshScore(BandSession& s, bool withLogWindow) {
+  screen::Screen& scr = s.run.screen;
   const int n = s.log.QsoCount - 1;
 
   if (withLogWindow) {
@@ -70,13 +71,14 @@ void RefreshScore(LoggerState& s, bool withLogWindow) {
         ShowLastQsos(s);
         break;
       case LogViewKind::kSquares:
-        ShowWorkedList(s, LogViewKind::kSquares, s.log.SquareCount);
+        ShowWorkedList(s.run.screen, s.log, s.run.dxcc, LogViewKind::kSquares, s.log.SquareCount);
         break;
       case LogViewKind::kDxccs:
-        ShowWorkedList(s, LogViewKind::kDxccs, s.log.DxccCount);
+        ShowWorkedList(s.run.screen, s.log, s.run.dxcc, LogViewKind::kDxccs, s.log.DxccCount);
         break;
       case LogViewKind::kExchanges:
-        ShowWorkedList(s, LogViewKind::kExchanges, s.log.ExchangeCount);
+        ShowWorkedList(s.run.screen, s.log, s.run.dxcc, LogViewKind::kExchanges,
+                       s.log.ExchangeCount);
         break;
       default:
         break;

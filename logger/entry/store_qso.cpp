@@ -1,3 +1,5 @@
+#include "logger/entry/store_qso.h"
+
 #include <cmath>
 #include <string>
 
@@ -7,9 +9,9 @@
 #include "core/model/qso_line.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
 #include "logger/entry/log_saving.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/interpret/new_multipliers.h"
 #include "logger/interpret/worked_before.h"
 #include "screen/keys.h"
@@ -27,36 +29,37 @@ core::ScoringFactors Factors(const SetupValues& setup) {
   return f;
 }
 
-int32_t QsoPoints(const LoggerState& s, int slot) {
-  return core::CalcQsoPoints(s.log.Qso(slot), s.defaults, s.dxcc, s.entry.KmReal, Factors(s.setup));
+int32_t QsoPoints(const BandSession& s, int slot) {
+  return core::CalcQsoPoints(s.log.Qso(slot), s.defaults, s.run.dxcc, s.entry.KmReal,
+                             Factors(s.run.setup));
 }
 
 /// A complete QSO that is not valid as typed (stored as a duplicate): the
 /// whole log is checked again, which decides which of the QSOs with its
 /// callsign counts.
-void RecheckWithStoredQso(LoggerState& s, int slot) {
+void RecheckWithStoredQso(BandSession& s, int slot) {
   core::QsoRecord& qso = s.log.Qso(slot);
-  screen::ScreenCopy copy = screen::SaveScreen(s.screen);
+  screen::ScreenCopy copy = screen::SaveScreen(s.run.screen);
   // The re-check only ever marks duplicates, so the new QSO enters it as
   // valid: when the earlier QSO with its callsign is the incomplete one, the
   // new one is the QSO that counts.
   qso.SetStatus('V');
   qso.QsoPoints = QsoPoints(s, slot);
-  screen::StatusBox(s.screen, "Sorting and checking data");
+  screen::StatusBox(s.run.screen, "Sorting and checking data");
   core::MarkDuplicates(s.log, s.defaults, slot);
-  core::CountDxccs(s.log, s.dxcc, slot);
+  core::CountDxccs(s.log, s.run.dxcc, slot);
   if (!s.defaults.OptionalExchangeType.empty()) core::CountExchanges(s.log, s.defaults, slot);
   if (s.defaults.WWLUsed > 0) core::CountSquares(s.log, slot);
   const core::LongestQsoResult odx = core::LongestQso(s.log, s.defaults);
   s.OdxKm = static_cast<uint16_t>(odx.km);
   s.OdxQso = static_cast<uint16_t>(odx.slot);
-  screen::RestoreScreen(s.screen, copy);
+  screen::RestoreScreen(s.run.screen, copy);
   BuildCallOrder(s, slot);
 }
 
 /// The QSO's place in the worked-before order and, for a valid QSO, the
 /// multipliers it is the first to work.
-void InsertStoredQso(LoggerState& s, int slot) {
+void InsertStoredQso(BandSession& s, int slot) {
   const core::QsoRecord& qso = s.log.Qso(slot);
   int position = s.entry.CallOrderPosition;
   if (qso.Status() == 'E') {
@@ -76,19 +79,19 @@ void InsertStoredQso(LoggerState& s, int slot) {
 /// Writes the stored QSO to the data file: the first QSO of a log, any QSO
 /// after a failed write, and one whose re-check changed earlier QSOs
 /// (rechecked) write the whole file; every other one is appended as one line.
-void SaveStoredQso(LoggerState& s, bool rechecked) {
+void SaveStoredQso(BandSession& s, bool rechecked) {
   const int stored = s.log.QsoCount - 1;
   const char band = s.log.Band;
   bool written = false;
-  if (stored == 1 && s.MultibandMode && core::IsBandLetter(band)) {
-    s.BandStamps[static_cast<size_t>(band - 'A')] = core::ContestDateStamp(s.log.Qso(1).Date);
-    if (s.setupComponent != nullptr) s.setupComponent->MultibandKeep();
+  if (stored == 1 && s.run.MultibandMode && core::IsBandLetter(band)) {
+    s.run.BandStamps[static_cast<size_t>(band - 'A')] = core::ContestDateStamp(s.log.Qso(1).Date);
+    if (s.run.setupComponent != nullptr) s.run.setupComponent->MultibandKeep();
   }
   if (stored == 1 || rechecked || s.entry.DataFileBehind || s.entry.DataFileName.empty()) {
     written = SaveWholeLog(s);
   } else {
-    core::ContestFiles files{s.screen,   s.disk, s.HomeDirectory,  s.log,
-                             s.defaults, s.dxcc, s.DialogCancelled};
+    core::ContestFiles files{s.run.screen, s.run.disk, s.run.HomeDirectory,  s.log,
+                             s.defaults,   s.run.dxcc, s.run.DialogCancelled};
     written = core::AppendQso(files, s.entry.DataFileName);
   }
   s.entry.DataFileBehind = !written;
@@ -96,32 +99,32 @@ void SaveStoredQso(LoggerState& s, bool rechecked) {
 
 }  // namespace
 
-void PrintQso(LoggerState& s, int slot) {
-  const int port = s.setup.PrinterPort;
-  if (!s.setup.PrintEachQso || port == 0) return;
-  const bool wide = s.setup.PrinterCodes;
+void PrintQso(BandSession& s, int slot) {
+  const int port = s.run.setup.PrinterPort;
+  if (!s.run.setup.PrintEachQso || port == 0) return;
+  const bool wide = s.run.setup.PrinterCodes;
   core::QsoLineMarks marks;
   marks.show = true;
   std::string text;
-  if (wide) text += s.setup.WidePrintStart;
+  if (wide) text += s.run.setup.WidePrintStart;
   text += s.log.Band;
   text += ' ';
-  text += wide ? core::FormatWideQsoLine(s.log, slot, s.defaults, marks, s.screen)
+  text += wide ? core::FormatWideQsoLine(s.log, slot, s.defaults, marks, s.run.screen)
                : core::FormatQsoLine(s.log, slot, s.defaults, false, marks);
   text += "\r\n";
-  if (wide) text += s.setup.WidePrintEnd;
+  if (wide) text += s.run.setup.WidePrintEnd;
 
-  platform::PrinterDevice* printer = s.printer;
+  platform::PrinterDevice* printer = s.run.printer;
   bool ok = printer != nullptr && printer->Open(port);
   if (ok) {
     ok = printer->Write(port, text);
     ok = printer->Flush(port) && ok;
     printer->Close(port);
   }
-  if (!ok) screen::Beep(s.screen);
+  if (!ok) screen::Beep(s.run.screen);
 }
 
-void StoreQso(LoggerState& s) {
+void StoreQso(BandSession& s) {
   const int slot = s.log.QsoCount;
   core::QsoRecord& qso = s.log.Qso(slot);
 
@@ -134,7 +137,7 @@ void StoreQso(LoggerState& s) {
 
   // The exchange that follows from the QSO itself, and whether it is new.
   core::DeriveExchange(s.log, slot, s.log.ExchangeKind, s.defaults.OptionalExchangeType,
-                       s.defaults.InsertOptionalExchange, s.dxcc, qso.OptionalExchange);
+                       s.defaults.InsertOptionalExchange, s.run.dxcc, qso.OptionalExchange);
   if (!qso.OptionalExchange.empty()) {
     s.entry.NewExchangeMark = static_cast<uint16_t>(CheckNewExchange(s, qso.OptionalExchange));
   }
@@ -157,12 +160,12 @@ void StoreQso(LoggerState& s) {
   SaveStoredQso(s, rechecked);
 
   const int stored = slot;
-  if (s.setup.BackupInterval > 0 && !s.setup.BackupDirectory.empty() &&
-      stored % s.setup.BackupInterval == 0 && s.setupComponent != nullptr) {
-    s.setupComponent->SaveCopy();
+  if (s.run.setup.BackupInterval > 0 && !s.run.setup.BackupDirectory.empty() &&
+      stored % s.run.setup.BackupInterval == 0 && s.run.setupComponent != nullptr) {
+    s.run.setupComponent->SaveCopy();
   }
 
-  if (s.setupComponent != nullptr) s.setupComponent->EntrySwitch(2);
+  if (s.run.setupComponent != nullptr) s.run.setupComponent->EntrySwitch(2);
   ClearEntry(s);
 }
 

@@ -36,21 +36,22 @@ std::string FittedPath(const std::string& path, size_t width) {
 
 /// A directory the user typed or configured: "~/" is the user's home, and a
 /// relative one lies below the home directory of the program.
-std::string ExpandDirectory(LoggerState& s, std::string dir) {
+std::string ExpandDirectory(BandSession& s, std::string dir) {
   while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   if (dir == "~" || dir.starts_with("~/")) {
-    const std::optional<std::string> home = s.environment.Get("HOME");
+    const std::optional<std::string> home = s.run.environment.Get("HOME");
     if (!home || home->empty()) return {};
     return *home + dir.substr(1);
   }
-  if (!dir.empty() && dir[0] != '/' && !s.HomeDirectory.empty()) return s.HomeDirectory + "/" + dir;
+  if (!dir.empty() && dir[0] != '/' && !s.run.HomeDirectory.empty())
+    return s.run.HomeDirectory + "/" + dir;
   return dir;
 }
 
 /// Two lines in a window wide enough for a path, closed with SPACE.
-void ShowPathNotice(LoggerState& s, std::string_view title, std::string_view line,
+void ShowPathNotice(BandSession& s, std::string_view title, std::string_view line,
                     const std::string& path) {
-  screen::Screen& scr = s.screen;
+  screen::Screen& scr = s.run.screen;
   screen::ScreenCopy copy = screen::SaveScreen(scr);
   screen::OpenWindow(scr, 3, 9, 78, 15, scr.colours.ScreenBackground, scr.colours.DialogText,
                      title);
@@ -63,8 +64,8 @@ void ShowPathNotice(LoggerState& s, std::string_view title, std::string_view lin
 }
 
 /// Asks for a directory; empty for Esc.
-std::string AskDirectory(LoggerState& s) {
-  screen::Screen& scr = s.screen;
+std::string AskDirectory(BandSession& s) {
+  screen::Screen& scr = s.run.screen;
   screen::ScreenCopy copy = screen::SaveScreen(scr);
   screen::OpenWindow(scr, 3, 9, 78, 14, scr.colours.MenuText, scr.colours.MenuBackground,
                      "Save to another directory");
@@ -85,17 +86,17 @@ std::string AskDirectory(LoggerState& s) {
 
 /// Writes the log into another directory, keeping any log stored there
 /// under the same name. True when it is on disk there.
-bool SaveToDirectory(LoggerState& s, const std::string& directory) {
+bool SaveToDirectory(BandSession& s, const std::string& directory) {
   if (directory.empty()) return false;
-  s.disk.MakeDirectories(directory);
+  s.run.disk.MakeDirectories(directory);
   const std::string path = directory + "/" + FileNameOf(s.entry.DataFileName);
-  if (core::DataFileHoldsQsos(s.disk, path)) {
-    const std::string kept = core::KeepDataFileAside(s.disk, path);
+  if (core::DataFileHoldsQsos(s.run.disk, path)) {
+    const std::string kept = core::KeepDataFileAside(s.run.disk, path);
     if (kept.empty()) return false;
-    ShowKeptAside(s, kept);
+    ShowKeptAside(s.run.screen, kept);
   }
-  core::ContestFiles files{s.screen,   s.disk, s.HomeDirectory,  s.log,
-                           s.defaults, s.dxcc, s.DialogCancelled};
+  core::ContestFiles files{s.run.screen, s.run.disk, s.run.HomeDirectory,  s.log,
+                           s.defaults,   s.run.dxcc, s.run.DialogCancelled};
   if (!core::SaveBandLog(files, s.log.QsoCount - 1, path)) return false;
   ShowPathNotice(s, "Log saved", "The log of this band is saved as", path);
   return true;
@@ -103,13 +104,13 @@ bool SaveToDirectory(LoggerState& s, const std::string& directory) {
 
 }  // namespace
 
-std::string WriteRescueCopy(LoggerState& s) {
+std::string WriteRescueCopy(BandSession& s) {
   const int n = s.log.QsoCount - 1;
   if (n <= 0) return {};
   std::vector<std::string> places;
-  if (!s.setup.BackupDirectory.empty())
-    places.push_back(ExpandDirectory(s, s.setup.BackupDirectory));
-  const std::optional<std::string> home = s.environment.Get("HOME");
+  if (!s.run.setup.BackupDirectory.empty())
+    places.push_back(ExpandDirectory(s, s.run.setup.BackupDirectory));
+  const std::optional<std::string> home = s.run.environment.Get("HOME");
   if (home && !home->empty()) places.push_back(*home);
   places.push_back("/tmp");
 
@@ -122,16 +123,16 @@ std::string WriteRescueCopy(LoggerState& s) {
                      : s.entry.DataFileName);
   const std::string bytes = core::DataFileText(s.log, s.defaults, n);
   for (const std::string& place : places) {
-    if (place.empty() || !s.disk.MakeDirectories(place)) continue;
-    const std::string path = core::FreeNameBeside(s.disk, place + "/" + name);
+    if (place.empty() || !s.run.disk.MakeDirectories(place)) continue;
+    const std::string path = core::FreeNameBeside(s.run.disk, place + "/" + name);
     if (path.empty()) continue;
-    if (s.disk.WriteWhole(path, bytes).ok) return path;
+    if (s.run.disk.WriteWhole(path, bytes).ok) return path;
   }
   return {};
 }
 
-bool MayLeaveUnsavedLog(LoggerState& s, bool canStay) {
-  screen::Screen& scr = s.screen;
+bool MayLeaveUnsavedLog(BandSession& s, bool canStay) {
+  screen::Screen& scr = s.run.screen;
   const std::string rescue = WriteRescueCopy(s);
   if (rescue.empty()) {
     screen::MessageBox(scr, true, screen::kWarningScheme, "\x1b", scr.texts.AlertTitle,

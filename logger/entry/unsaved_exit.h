@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
 
 namespace logger {
 
@@ -10,13 +10,13 @@ namespace logger {
 /// (HOME), then /tmp, under a name made of the band directory and the data
 /// file's name that replaces nothing. Gives the path written; empty when no
 /// place took it.
-std::string WriteRescueCopy(LoggerState& s);
+std::string WriteRescueCopy(BandSession& s);
 
 /// Leaving the band while its log could not be saved: a rescue copy is
 /// written first and its place shown, then the operator chooses to try the
 /// save again, save to another directory, stay on the band (offered when
 /// canStay) or discard the unsaved QSOs. Gives true when the band may be
 /// left: the log was saved, or the operator chose to discard it.
-bool MayLeaveUnsavedLog(LoggerState& s, bool canStay);
+bool MayLeaveUnsavedLog(BandSession& s, bool canStay);
 
 }  // namespace logger

@@ -33,7 +33,7 @@ std::vector<std::string> Calls(const std::string& path) {
 struct UnsavedExitTest : ::testing::Test {
   UnsavedExitTest() {
     w.environment.variables["HOME"] = user.Path();
-    s.setup.BackupDirectory = "BACKUP";  // below the home directory, which fails
+    s.run.setup.BackupDirectory = "BACKUP";  // below the home directory, which fails
     w.disk.failWritesUnder = w.home.Path();
   }
   /// A QSO whose save fails: its write error box closed with Esc.
@@ -43,7 +43,7 @@ struct UnsavedExitTest : ::testing::Test {
   }
 
   EntryWorld w{::testing::UnitTest::GetInstance()->current_test_info()->name()};
-  LoggerState& s = w.state;
+  BandSession& s = w.session;
   TempHome user{"user"};
   const std::string rescueName = "MV_C_144_MV240504";
 };
@@ -138,9 +138,9 @@ TEST(RescueCopy, GoesToTheBackupDirectoryThenHomeThenTmp) {
   for (int failing = 0; failing < 3; ++failing) {
     SCOPED_TRACE(failing);
     EntryWorld w("Rescue");
-    LoggerState& s = w.state;
+    BandSession& s = w.session;
     TempHome user("rescue_user");
-    s.setup.BackupDirectory = "BACKUP";
+    s.run.setup.BackupDirectory = "BACKUP";
     if (failing >= 1) w.disk.failWritesUnder = w.home.Path();
     if (failing < 2) w.environment.variables["HOME"] = user.Path();
     s.log.Qso(1).Date = 20240504;

@@ -1,11 +1,12 @@
+#include "logger/interpret/interpret_call.h"
+
 #include <string>
 
 #include "core/geography/callsign_check.h"
 #include "core/geography/callsign_parts.h"
 #include "core/geography/dxcc_lookup.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
-#include "logger/interpret/interpret_steps.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/interpret/current_qso.h"
 #include "logger/interpret/interpret_word.h"
 #include "logger/interpret/live_lookup.h"
 #include "logger/interpret/new_multipliers.h"
@@ -77,8 +78,8 @@ void ApplyDigit(core::CallParts& p, char digit) {
 }
 
 /// "Already worked! ..." on the entry rows; gives the answer, one of C, E, M, S.
-char AskAlreadyWorked(LoggerState& s) {
-  screen::Screen& scr = s.screen;
+char AskAlreadyWorked(BandSession& s) {
+  screen::Screen& scr = s.run.screen;
   const uint8_t attr = scr.state.attr;
   screen::DrawFrame(scr, 12, kPreviousRow, 68, kPreviousRow + 2, 2, attr & 0x0F, (attr >> 4) & 7,
                     "");
@@ -88,32 +89,32 @@ char AskAlreadyWorked(LoggerState& s) {
   return screen::GetKeyFrom(scr, "CESM", false, kAlreadyWorkedHelp);
 }
 
-void RemoveAlreadyWorkedBox(LoggerState& s) {
+void RemoveAlreadyWorkedBox(BandSession& s) {
   for (int row = kPreviousRow; row <= kPreviousRow + 2; ++row)
-    screen::ClearLineFrom(s.screen, 1, row);
+    screen::ClearLineFrom(s.run.screen, 1, row);
   ShowPreviousValues(s);
 }
 
-void AlreadyWorked(LoggerState& s, const std::string& call, std::string& restOfLine) {
+void AlreadyWorked(core::QsoRecord& q, BandSession& s, const std::string& call,
+                   std::string& restOfLine) {
   EntryState& e = s.entry;
   e.StoreAnyway = true;
   const char answer = AskAlreadyWorked(s);
   switch (answer) {
     case 'M':
       restOfLine.clear();
-      TakeMissingDateTime(s, true);
-      MakeErrorQso(s);
+      TakeMissingDateTime(q, s, true);
+      MakeErrorQso(q, s);
       break;
     case 'S': {
-      TakeMissingDateTime(s, true);
-      core::QsoRecord& q = Current(s);
+      TakeMissingDateTime(q, s, true);
       q.SetCallsign(call);
       q.SetQslMark(' ');
       q.SetStatus('D');
       q.SetRover(false);
       // The duplicate is stored as it is: its callsign counts as given.
       e.CallGiven = true;
-      ShowCurrentQso(s);
+      ShowCurrentQso(q, s);
       Show(s, kQslColumn, kCurrentRow, "", 1);
       break;
     }
@@ -127,35 +128,33 @@ void AlreadyWorked(LoggerState& s, const std::string& call, std::string& restOfL
   RemoveAlreadyWorkedBox(s);
 }
 
-void KeyerWord(LoggerState& s, const std::string& word) {
+void KeyerWord(BandSession& s, const std::string& word) {
   if (word == "TONEOFF" || word == "TONEON") {
-    s.setup.SidetoneOn = word == "TONEON";
+    s.run.setup.SidetoneOn = word == "TONEON";
     SidetoneChangedHook(s);
     return;
   }
-  screen::Beep(s.screen);
+  screen::Beep(s.run.screen);
 }
 
-void ShowCallsign(LoggerState& s, bool blinking) {
+void ShowCallsign(const core::QsoRecord& q, BandSession& s, bool blinking) {
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   Show(s, kCallColumn, kPreviousRow, e.Previous.Callsign, core::kCallsignWidth);
   Show(s, kCallColumn, kCurrentRow, q.Callsign.view(), core::kCallsignWidth, blinking);
 }
 
 /// A callsign word: an error QSO, a valid callsign with its checks, or an invalid one
 /// kept blinking.
-void CallsignWord(LoggerState& s, std::string word, std::string& restOfLine) {
+void CallsignWord(core::QsoRecord& q, BandSession& s, std::string word, std::string& restOfLine) {
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   if (word.size() < kCallMin || word.size() > core::kCallsignWidth) {
     KeyerWord(s, word);
     return;
   }
   if (word == core::kErrorCall && LoggedCount(s) > 0) {
     restOfLine.clear();
-    TakeMissingDateTime(s, false);
-    MakeErrorQso(s);
+    TakeMissingDateTime(q, s, false);
+    MakeErrorQso(q, s);
     return;
   }
   if (!core::HasUpperLetter(word) || !core::HasDigit(word)) {
@@ -171,11 +170,11 @@ void CallsignWord(LoggerState& s, std::string word, std::string& restOfLine) {
     q.Dxcc = 0;
     q.RawCallSpan = 0;
     e.CallGiven = false;
-    ShowCallsign(s, true);
+    ShowCallsign(q, s, true);
     return;
   }
 
-  const core::CallsignLookup lookup = core::LookupCallsign(s.dxcc, word);
+  const core::CallsignLookup lookup = core::LookupCallsign(s.run.dxcc, word);
   const bool rover = core::IsRoverCall(word);
   const std::string raw = core::RawCallsign(word, lookup.RawCallSpan);
   q.Dxcc = lookup.Dxcc;
@@ -194,21 +193,22 @@ void CallsignWord(LoggerState& s, std::string word, std::string& restOfLine) {
       ClearEntry(s);
       return;
     }
-    AlreadyWorked(s, word, restOfLine);
+    AlreadyWorked(q, s, word, restOfLine);
     return;
   }
 
   const bool showMatches =
-      s.setup.MatchWhileTyping && !e.CallGiven && e.LogView != LogViewKind::kCallCheck;
+      s.run.setup.MatchWhileTyping && !e.CallGiven && e.LogView != LogViewKind::kCallCheck;
   e.Previous.Callsign = q.Callsign.str();
   q.SetCallsign(word);
-  ShowCallsign(s, false);
+  ShowCallsign(q, s, false);
   if (showMatches) LiveLookup(s, s.log.QsoCount - 1, word);
   e.CallGiven = true;
   e.NewDxccMark = static_cast<uint16_t>(CheckNewDxcc(s, q.Dxcc));
-  if (s.setup.CallDatabaseInUse && q.Wwl.empty() && s.defaults.WWLUsed > 0) {
+  if (s.run.setup.CallDatabaseInUse && q.Wwl.empty() && s.defaults.WWLUsed > 0) {
     const bool found = LookUpCallDatabase(s, word);
-    if (!found && s.setup.LookUpRawCall && !raw.empty() && raw != word) LookUpCallDatabase(s, raw);
+    if (!found && s.run.setup.LookUpRawCall && !raw.empty() && raw != word)
+      LookUpCallDatabase(s, raw);
   }
   e.StoreAnyway = false;
   q.SetStatus(q.Dxcc != 0 ? 'V' : 'I');
@@ -217,10 +217,10 @@ void CallsignWord(LoggerState& s, std::string word, std::string& restOfLine) {
 
 }  // namespace
 
-void CallPartCharacter(LoggerState& s, char c, std::string& restOfLine) {
+void CallPartCharacter(core::QsoRecord& q, BandSession& s, char c, std::string& restOfLine) {
   EntryState& e = s.entry;
   if (!e.CallValid) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
   core::CallParts p = e.CallParts;
@@ -235,13 +235,14 @@ void CallPartCharacter(LoggerState& s, char c, std::string& restOfLine) {
   } else if (IsLetter(c)) {
     ReplaceTrailingLetters(p, std::string(1, c));
   } else {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
-  CallsignWord(s, core::JoinCallsign(p), restOfLine);
+  CallsignWord(q, s, core::JoinCallsign(p), restOfLine);
 }
 
-void CallWord(LoggerState& s, const std::string& word, std::string& restOfLine) {
+void CallWord(core::QsoRecord& q, BandSession& s, const std::string& word,
+              std::string& restOfLine) {
   EntryState& e = s.entry;
   const size_t n = word.size();
   core::CallParts p = e.CallParts;
@@ -253,7 +254,7 @@ void CallWord(LoggerState& s, const std::string& word, std::string& restOfLine) 
     const std::string inner =
         first == std::string::npos ? std::string() : word.substr(first, last - first + 1);
     if (!e.CallValid || inner.empty() || !core::CallsignPartOk(inner, 4)) {
-      screen::Beep(s.screen);
+      screen::Beep(s.run.screen);
       return;
     }
     const bool mark =
@@ -269,18 +270,18 @@ void CallWord(LoggerState& s, const std::string& word, std::string& restOfLine) 
     }
     Cut(p.Prefix, kPrefixMax);
     Cut(p.Suffix, kSuffixMax);
-    CallsignWord(s, core::JoinCallsign(p), restOfLine);
+    CallsignWord(q, s, core::JoinCallsign(p), restOfLine);
     return;
   }
 
   // New trailing letters for the home call: XY makes OZ1ABC into OZ1XY.
   if (n >= 2 && n <= 4 && !core::HasDigit(word) && word.find('/') == std::string::npos) {
     if (!e.CallValid) {
-      screen::Beep(s.screen);
+      screen::Beep(s.run.screen);
       return;
     }
     ReplaceTrailingLetters(p, word);
-    CallsignWord(s, core::JoinCallsign(p), restOfLine);
+    CallsignWord(q, s, core::JoinCallsign(p), restOfLine);
     return;
   }
 
@@ -290,10 +291,10 @@ void CallWord(LoggerState& s, const std::string& word, std::string& restOfLine) 
     ReplaceTrailingLetters(p, std::string_view(word).substr(0, n - 2));
     p.Suffix.clear();
     p.Mark = word.substr(n - 2);
-    CallsignWord(s, core::JoinCallsign(p), restOfLine);
+    CallsignWord(q, s, core::JoinCallsign(p), restOfLine);
     return;
   }
-  CallsignWord(s, word, restOfLine);
+  CallsignWord(q, s, word, restOfLine);
 }
 
 }  // namespace logger::interpret

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the tests of the word interpretation and the worked-before checks: a logger
-// state on fake devices, on the entry screen's main window, with a small DXCC table.
+// Shared by the tests of the word interpretation and the worked-before checks: a band
+// session on fake devices, on the entry screen's main window, with a small DXCC table.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +10,10 @@
 
 #include "core/geography/dxcc_lookup.h"
 #include "core/geography/locator.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/entry/process_entry.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/interpret/interpret_word.h"
 #include "platform/fake/fake_clock.h"
 #include "platform/fake/fake_disk.h"
@@ -49,7 +51,7 @@ struct EntryFixture : ::testing::Test {
     scr.discardTypeAhead = false;
     scr.Window(1, 2, 80, 24);
     clock.now = {2024, 5, 12, 14, 30, 0, 0};
-    s.dxcc = SmallDxccTable();
+    s.run.dxcc = SmallDxccTable();
     s.defaults.RSTUsed = 1;
     s.defaults.QSOUsed = 1;
     s.defaults.WWLUsed = 1;
@@ -57,7 +59,7 @@ struct EntryFixture : ::testing::Test {
     s.defaults.OwnWWL = "JO65HP";
     s.defaults.OwnCall = "OZ9XYZ";
     s.log.OwnPosition = core::WwlToPosition("JO65HP");
-    s.setup.MatchWhileTyping = false;
+    s.run.setup.MatchWhileTyping = false;
     s.entry.ReportSuffixes = "A";
     s.entry.SuffixesAllowed = true;
     s.log.QsoCount = 1;
@@ -91,7 +93,7 @@ struct EntryFixture : ::testing::Test {
     q.Date = date;
     q.Time = time;
     q.SetCallsign(call);
-    const core::CallsignLookup found = core::LookupCallsign(s.dxcc, call);
+    const core::CallsignLookup found = core::LookupCallsign(s.run.dxcc, call);
     q.Dxcc = found.Dxcc;
     q.RawCallSpan = found.RawCallSpan;
     q.RstSent = 590;
@@ -118,7 +120,8 @@ struct EntryFixture : ::testing::Test {
   screen::Screen scr{keyboard, speaker, clock, &terminal};
   platform::fake::FakeEnvironment environment;
   platform::fake::FakeDisk disk;
-  LoggerState s{scr, environment, disk};
+  RunContext run{scr, environment, disk};
+  BandSession s{run};
 };
 
 }  // namespace logger::testing

@@ -1,8 +1,10 @@
+#include "logger/interpret/interpret_locator.h"
+
 #include <string>
 
 #include "core/geography/locator.h"
-#include "logger/entry/entry_loop_parts.h"
-#include "logger/interpret/interpret_steps.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/interpret/current_qso.h"
 #include "logger/interpret/new_multipliers.h"
 #include "screen/keys.h"
 #include "screen/message_box.h"
@@ -25,13 +27,13 @@ void SoundDistanceAlarm(screen::Screen& scr) {
   scr.speaker.Off();
 }
 
-bool IsAutoCompletion(const LoggerState& s) { return s.bandSettings.PreWWL == "AUTO"; }
+bool IsAutoCompletion(const BandSession& s) { return s.bandSettings.PreWWL == "AUTO"; }
 
-std::string OwnField(const LoggerState& s) { return s.defaults.OwnWWL.str().substr(0, 2); }
+std::string OwnField(const BandSession& s) { return s.defaults.OwnWWL.str().substr(0, 2); }
 
 /// Whether the word, alone or behind the field letters the band settings give, is a
 /// locator of the contest's minimum type.
-bool CouldBeLocator(const LoggerState& s, const std::string& word) {
+bool CouldBeLocator(const BandSession& s, const std::string& word) {
   const char type = s.defaults.WWLType;
   if (core::IsValidWwl(type, word)) return true;
   if (IsAutoCompletion(s)) return core::IsValidWwl(type, OwnField(s) + word);
@@ -39,7 +41,7 @@ bool CouldBeLocator(const LoggerState& s, const std::string& word) {
 }
 
 /// 59AR and the like: a locator square or a report with a suffix and a received mark.
-bool CouldBeReport(const LoggerState& s, const std::string& word) {
+bool CouldBeReport(const BandSession& s, const std::string& word) {
   const std::string& suffixes = s.entry.ReportSuffixes;
   return word.size() == 4 && word[0] >= '3' && word[0] <= '5' &&
          suffixes.find(word[2]) != std::string::npos && (word[3] == 'R' || word[3] == 'S') &&
@@ -47,9 +49,9 @@ bool CouldBeReport(const LoggerState& s, const std::string& word) {
 }
 
 /// A locator typed without its field letters, completed.
-std::string WithField(LoggerState& s, const std::string& word) {
+std::string WithField(BandSession& s, const std::string& word) {
   if (!IsAutoCompletion(s)) return s.bandSettings.PreWWL + word;
-  if (s.setupComponent != nullptr) return s.setupComponent->CompleteLocator(word);
+  if (s.run.setupComponent != nullptr) return s.run.setupComponent->CompleteLocator(word);
   return OwnField(s) + word;
 }
 
@@ -57,19 +59,19 @@ bool InRange(char c, char low, char high) { return c >= low && c <= high; }
 
 }  // namespace
 
-bool LocatorWord(LoggerState& s, const std::string& word) {
+bool LocatorWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
   const size_t n = word.size();
   if ((n != 4 && n != 6 && n != 8) || !CouldBeLocator(s, word)) return false;
   if (CouldBeReport(s, word)) {
     if (s.defaults.WWLUsed == 0) return false;
-    screen::Beep(s.screen);
-    const char answer = screen::MessageBox(s.screen, true, screen::kWarningScheme, "LR", "Warning",
-                                           "Is input " + word + " a WWL or a RST?",
+    screen::Beep(s.run.screen);
+    const char answer = screen::MessageBox(s.run.screen, true, screen::kWarningScheme, "LR",
+                                           "Warning", "Is input " + word + " a WWL or a RST?",
                                            "L:WWL   R: Report", kWarningHelp);
     if (answer == 'R') return false;
   }
   if (s.defaults.WWLUsed == 0) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return true;
   }
 
@@ -91,11 +93,10 @@ bool LocatorWord(LoggerState& s, const std::string& word) {
   if (text.size() < 2 || !InRange(text[0], band.WWLCh1Left, band.WWLCh1Right) ||
       !InRange(text[1], band.WWLCh2Bottom, band.WWLCh2Top) ||
       !core::IsValidWwl(s.defaults.WWLType, text)) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return true;
   }
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   e.Previous.Wwl = q.Wwl.str();
   Show(s, kWwlColumn, kPreviousRow, e.Previous.Wwl, core::kWwlWidth);
   q.Wwl = text;
@@ -108,7 +109,7 @@ bool LocatorWord(LoggerState& s, const std::string& word) {
   if (q.Status() == 'V' && q.Wwl.size() > 3) {
     const core::DistanceBearing d = core::DistanceAndBearing(
         s.log.OwnPosition, s.defaults.OwnWWL.view(), q.Wwl.view(), s.bandSettings.kmBell);
-    if (d.BeyondBell) SoundDistanceAlarm(s.screen);
+    if (d.BeyondBell) SoundDistanceAlarm(s.run.screen);
     q.Km = d.KmInteger;
     q.Bearing = d.BearingInteger;
     e.KmReal = d.Km;

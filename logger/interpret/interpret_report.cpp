@@ -1,10 +1,11 @@
+#include "logger/interpret/interpret_report.h"
+
 #include <algorithm>
 
 #include "core/model/field_text.h"
 #include "core/model/rst.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
-#include "logger/interpret/interpret_steps.h"
+#include "logger/entry/entry_rows.h"
+#include "logger/interpret/current_qso.h"
 #include "screen/keys.h"
 
 namespace logger::interpret {
@@ -26,13 +27,12 @@ struct Suffixes {
   bool Is(char c) const { return letters.find(c) != std::string_view::npos; }
 };
 
-Suffixes BandSuffixes(const LoggerState& s) {
+Suffixes BandSuffixes(const BandSession& s) {
   return {s.entry.ReportSuffixes, s.entry.SuffixesAllowed};
 }
 
-void StoreReportSent(LoggerState& s, std::string_view report) {
+void StoreReportSent(core::QsoRecord& q, BandSession& s, std::string_view report) {
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   e.Previous.RstSent = ReportText(q.RstSent);
   Show(s, kRstSentColumn, kPreviousRow, e.Previous.RstSent, 3);
   q.RstSent = core::ParseRst(report);
@@ -41,9 +41,8 @@ void StoreReportSent(LoggerState& s, std::string_view report) {
   StampTimeIfDue(s);
 }
 
-void StoreReportReceived(LoggerState& s, std::string_view report) {
+void StoreReportReceived(core::QsoRecord& q, BandSession& s, std::string_view report) {
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   e.Previous.RstReceived = ReportText(q.RstReceived);
   Show(s, kRstReceivedColumn, kPreviousRow, e.Previous.RstReceived, 3);
   q.RstReceived = core::ParseRst(report);
@@ -54,11 +53,11 @@ void StoreReportReceived(LoggerState& s, std::string_view report) {
 
 }  // namespace
 
-bool ReportWord(LoggerState& s, const std::string& word) {
+bool ReportWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
   const size_t n = word.size();
   if (n < 2 || n > 4 || !StartsLikeReport(word)) return false;
   const Suffixes suffixes = BandSuffixes(s);
-  const bool plainIsReceived = s.setup.PlainReportIsReceived;
+  const bool plainIsReceived = s.run.setup.PlainReportIsReceived;
   const int rstUsed = s.defaults.RSTUsed;
 
   // A report sent: with its mark when plain reports are received, else plain.
@@ -73,16 +72,16 @@ bool ReportWord(LoggerState& s, const std::string& word) {
     const bool ok = rstUsed > 0 && (sent.size() == 2 || IsTone(sent[2]) ||
                                     (suffixes.Is(sent[2]) && suffixes.allowed));
     if (!ok) {
-      screen::Beep(s.screen);
+      screen::Beep(s.run.screen);
     } else {
-      StoreReportSent(s, sent);
+      StoreReportSent(q, s, sent);
     }
     return true;
   }
 
   // Otherwise a report received.
   if (rstUsed == 0) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return true;
   }
   std::string_view received;
@@ -95,14 +94,14 @@ bool ReportWord(LoggerState& s, const std::string& word) {
     received = std::string_view(word).substr(0, 3);
   }
   if (received.empty()) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
   } else {
-    StoreReportReceived(s, received);
+    StoreReportReceived(q, s, received);
   }
   return true;
 }
 
-bool ReportSerialWord(LoggerState& s, const std::string& word) {
+bool ReportSerialWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
   const size_t n = word.size();
   if (n < 5 || n > 7 || !StartsLikeReport(word)) return false;
   const std::string_view w = word;
@@ -123,17 +122,16 @@ bool ReportSerialWord(LoggerState& s, const std::string& word) {
   // report that cannot be placed.
   if (s.defaults.RSTUsed == 0 || s.defaults.QSOUsed == 0 ||
       (suffixes.Is(c3) && !suffixes.allowed)) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return true;
   }
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   e.Previous.Serial = SerialText(q.QsoNoReceived);
   Show(s, kSerialColumn, kPreviousRow, e.Previous.Serial, 4);
   q.QsoNoReceived = static_cast<int16_t>(std::stoi(std::string(serial)));
   Show(s, kSerialColumn, kCurrentRow, core::FormatSerial(q.QsoNoReceived, true), 4);
   e.SerialGiven = true;
-  StoreReportReceived(s, w.substr(0, reportLength));
+  StoreReportReceived(q, s, w.substr(0, reportLength));
   return true;
 }
 

@@ -6,10 +6,14 @@
 #include "core/model/exchange_kind.h"
 #include "core/model/field_text.h"
 #include "core/model/rst.h"
-#include "logger/entry/entry_loop.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
 #include "logger/entry/log_saving.h"
-#include "logger/interpret/interpret_steps.h"
+#include "logger/entry/process_entry.h"
+#include "logger/entry/score_refresh.h"
+#include "logger/interpret/current_qso.h"
+#include "logger/interpret/interpret_call.h"
+#include "logger/interpret/interpret_locator.h"
+#include "logger/interpret/interpret_report.h"
 #include "logger/interpret/new_multipliers.h"
 #include "logger/views/worked_list.h"
 #include "screen/keys.h"
@@ -18,188 +22,11 @@
 #include "text/validation.h"
 
 namespace logger {
-
 namespace interpret {
-
-core::QsoRecord& Current(LoggerState& s) { return s.log.Qso(s.log.QsoCount); }
-
-int LoggedCount(const LoggerState& s) { return std::max(0, s.log.QsoCount - 1); }
-
-const core::QsoRecord* LastLogged(const LoggerState& s) {
-  return LoggedCount(s) > 0 ? &s.log.Qso(s.log.QsoCount - 1) : nullptr;
-}
-
-int TodayUtc(LoggerState& s) {
-  return core::CurrentUtcDate(s.screen.clock, s.setup.UtcOffsetMinutes);
-}
-
-int NowUtc(LoggerState& s) {
-  return core::CurrentUtcTime(s.screen.clock, s.setup.UtcOffsetMinutes);
-}
-
-void Show(LoggerState& s, int x, int row, std::string_view text, size_t width, bool blinking) {
-  screen::Screen& scr = s.screen;
-  const uint8_t attr = scr.state.attr;
-  if (blinking) scr.state.attr = static_cast<uint8_t>(attr | 0x80);
-  screen::WriteAt(scr, x, row,
-                  text::PadText(text.substr(0, width), ' ', static_cast<int>(width), false));
-  scr.state.attr = attr;
-}
-
-std::string TimeText(const core::QsoRecord& q) { return core::FormatTime(q.Time, true); }
-std::string ReportText(int code) { return core::FormatRst(code, false); }
-std::string SerialText(int number) { return core::FormatSerial(number, false); }
-
-void ShowCurrentQso(LoggerState& s) {
-  const core::QsoRecord& q = Current(s);
-  const EntryState& e = s.entry;
-  Show(s, kDateColumn, kCurrentRow, e.DateGiven ? std::to_string(q.Date) : "", 8);
-  Show(s, kTimeColumn, kCurrentRow, e.TimeGiven ? TimeText(q) : "", 5);
-  Show(s, kCallColumn, kCurrentRow, q.Callsign.view(), core::kCallsignWidth);
-  Show(s, kRstSentColumn, kCurrentRow, ReportText(q.RstSent), 3);
-  Show(s, kRstReceivedColumn, kCurrentRow, ReportText(q.RstReceived), 3);
-  if (s.defaults.QSOUsed == 1) {
-    Show(s, kSerialSentColumn, kCurrentRow,
-         core::FormatSerial(core::SentSerial(s.log, s.log.QsoCount), true), 4);
-    Show(s, kSerialColumn, kCurrentRow, core::FormatSerial(q.QsoNoReceived, true), 4);
-  }
-  if (!s.defaults.OptionalExchangeType.empty())
-    Show(s, kExchangeColumn, kCurrentRow, q.OptionalExchange.view(), core::kExchangeWidth);
-  Show(s, kWwlColumn, kCurrentRow, q.Wwl.view(), core::kWwlWidth);
-}
-
-void TakeMissingDateTime(LoggerState& s, bool fromClock) {
-  EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
-  const core::QsoRecord* last = LastLogged(s);
-  if (!fromClock && last == nullptr) return;
-  // A date or time the operator typed is never replaced; one that was refused
-  // must be typed again.
-  if (e.DateTyped || e.TimeTyped) return;
-  if (fromClock && !e.DateGiven && !e.TimeGiven) {
-    StampTime(s);
-    return;
-  }
-  if (!e.DateGiven) {
-    q.Date = fromClock ? TodayUtc(s) : last->Date;
-    e.DateGiven = true;
-    Show(s, kDateColumn, kCurrentRow, std::to_string(q.Date), 8);
-  }
-  if (!e.TimeGiven) {
-    q.Time = static_cast<int16_t>(fromClock ? NowUtc(s) : last->Time);
-    e.TimeGiven = true;
-    e.ClockStamped = fromClock;
-    Show(s, kTimeColumn, kCurrentRow, TimeText(q), 5);
-  }
-}
-
-void MakeErrorQso(LoggerState& s) {
-  EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
-  q.SetCallsign(core::kErrorCall);
-  q.Dxcc = 0;
-  q.RawCallSpan = 0;
-  q.RstSent = 0;
-  q.RstReceived = 0;
-  q.QsoNoReceived = 0;
-  q.OptionalExchange.clear();
-  q.Wwl.clear();
-  q.Km = 0;
-  q.Bearing = 0;
-  q.SetQslMark(' ');
-  q.SetStatus('E');
-  q.SetRover(false);
-  e.StoreAnyway = true;
-  // The storing step takes a QSO only with a callsign given; an error QSO counts as one.
-  e.CallGiven = true;
-  e.CallValid = false;
-  e.CallParts = {};
-  ShowCurrentQso(s);
-  Show(s, kKmColumn, kCurrentRow, "", 10);
-  Show(s, kQslColumn, kCurrentRow, "", 1);
-}
-
-void QslMarkWord(LoggerState& s, const std::string& restOfLine) {
-  auto toggled = [](char mark) { return mark == 'Q' ? ' ' : 'Q'; };
-  const bool lineEnds = text::TrimChars(" ", restOfLine).empty();
-  if (LoggedCount(s) > 0 && lineEnds && IsBlankEntry(s)) {
-    core::QsoRecord& last = s.log.Qso(s.log.QsoCount - 1);
-    last.SetQslMark(toggled(last.QslMark()));
-    if (s.entry.LogView == LogViewKind::kLastQsos) {
-      ShowLastQsos(s);
-    } else if (s.entry.LogView == LogViewKind::kCallCheck) {
-      ClearLogWindow(s.screen);
-    }
-    s.entry.Unsaved = true;
-    // A stored QSO changed: the file gets it at once, not only when the band is left.
-    if (!s.entry.DataFileName.empty()) SaveWholeLog(s);
-    return;
-  }
-  core::QsoRecord& q = Current(s);
-  q.SetQslMark(toggled(q.QslMark()));
-  Show(s, kQslColumn, kCurrentRow, std::string(1, q.QslMark()), 1);
-  s.entry.Unsaved = true;
-}
-
-void ExchangeWord(LoggerState& s, const std::string& exchange) {
-  core::BandLog& log = s.log;
-  if (s.defaults.OptionalExchangeType.empty() ||
-      core::FindExchange(log.ExchangeList, log.ExchangeKind, exchange,
-                         s.defaults.InsertOptionalExchange) == 0) {
-    screen::Beep(s.screen);
-    return;
-  }
-  EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
-  e.Previous.Exchange = q.OptionalExchange.str();
-  Show(s, kExchangeColumn, kPreviousRow, e.Previous.Exchange, core::kExchangeWidth);
-  q.OptionalExchange = exchange;
-  Show(s, kExchangeColumn, kCurrentRow, q.OptionalExchange.view(), core::kExchangeWidth);
-  e.ExchangeGiven = true;
-  e.NewExchangeMark = static_cast<uint16_t>(CheckNewExchange(s, q.OptionalExchange.view()));
-}
-
 namespace {
 
-/// A time on a date may be logged: not after the clock on today's date or
-/// later, and not before the last logged QSO.
-bool TimeFits(LoggerState& s, int32_t date, int time) {
-  const core::QsoRecord* last = LastLogged(s);
-  const bool future = date >= TodayUtc(s) && time > NowUtc(s);
-  const bool beforeLast =
-      last != nullptr && (date < last->Date || (date == last->Date && time < last->Time));
-  return !future && !beforeLast;
-}
-
-}  // namespace
-
-void DateWord(LoggerState& s, const std::string& word) {
-  EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
-  const core::QsoRecord* last = LastLogged(s);
-  q.Date = std::stoi(word);
-  e.DateTyped = true;
-  // A date in the future, or one before the last logged QSO, is kept blinking until a
-  // better one is typed.
-  e.DateGiven = q.Date <= TodayUtc(s) && (last == nullptr || q.Date >= last->Date);
-  if (e.DateGiven && s.log.QsoCount == 1 && s.setupComponent != nullptr)
-    s.setupComponent->FirstQsoDated(q.Date);
-  Show(s, kDateColumn, kCurrentRow, word, 8, !e.DateGiven);
-  if (!e.DateGiven) return;
-  if (e.TimeTyped) {
-    // The typed time was checked against another date: checked again, it
-    // stays, or blinks until a time that fits is typed.
-    e.TimeGiven = TimeFits(s, q.Date, q.Time);
-    Show(s, kTimeColumn, kCurrentRow, TimeText(q), 5, !e.TimeGiven);
-  } else if (e.TimeGiven) {
-    // The clock's time belongs to today: it must be typed for this date.
-    e.TimeGiven = false;
-    e.ClockStamped = false;
-    Show(s, kTimeColumn, kCurrentRow, "", 5);
-  }
-}
-
-namespace {
+// The rules of the words that need no file of their own, each given the
+// current QSO and a word that it takes.
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -215,14 +42,84 @@ bool IsTimeForm(std::string_view word) {
          (n == 3 || AllDigits(word.substr(0, n - 3)));
 }
 
-}  // namespace
+/// A time on a date may be logged: not after the clock on today's date or
+/// later, and not before the last logged QSO.
+bool TimeFits(BandSession& s, int32_t date, int time) {
+  const core::QsoRecord* last = LastLogged(s);
+  const bool future = date >= TodayUtc(s) && time > NowUtc(s);
+  const bool beforeLast =
+      last != nullptr && (date < last->Date || (date == last->Date && time < last->Time));
+  return !future && !beforeLast;
+}
 
-void TimeWord(LoggerState& s, const std::string& word) {
+void QslMarkWord(core::QsoRecord& q, BandSession& s, const std::string& restOfLine) {
+  auto toggled = [](char mark) { return mark == 'Q' ? ' ' : 'Q'; };
+  const bool lineEnds = text::TrimChars(" ", restOfLine).empty();
+  if (LoggedCount(s) > 0 && lineEnds && IsBlankEntry(s)) {
+    core::QsoRecord& last = s.log.Qso(s.log.QsoCount - 1);
+    last.SetQslMark(toggled(last.QslMark()));
+    if (s.entry.LogView == LogViewKind::kLastQsos) {
+      ShowLastQsos(s);
+    } else if (s.entry.LogView == LogViewKind::kCallCheck) {
+      ClearLogWindow(s.run.screen);
+    }
+    s.entry.Unsaved = true;
+    // A stored QSO changed: the file gets it at once, not only when the band is left.
+    if (!s.entry.DataFileName.empty()) SaveWholeLog(s);
+    return;
+  }
+  q.SetQslMark(toggled(q.QslMark()));
+  Show(s, kQslColumn, kCurrentRow, std::string(1, q.QslMark()), 1);
+  s.entry.Unsaved = true;
+}
+
+void ExchangeWord(core::QsoRecord& q, BandSession& s, const std::string& exchange) {
+  core::BandLog& log = s.log;
+  if (s.defaults.OptionalExchangeType.empty() ||
+      core::FindExchange(log.ExchangeList, log.ExchangeKind, exchange,
+                         s.defaults.InsertOptionalExchange) == 0) {
+    screen::Beep(s.run.screen);
+    return;
+  }
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
+  e.Previous.Exchange = q.OptionalExchange.str();
+  Show(s, kExchangeColumn, kPreviousRow, e.Previous.Exchange, core::kExchangeWidth);
+  q.OptionalExchange = exchange;
+  Show(s, kExchangeColumn, kCurrentRow, q.OptionalExchange.view(), core::kExchangeWidth);
+  e.ExchangeGiven = true;
+  e.NewExchangeMark = static_cast<uint16_t>(CheckNewExchange(s, q.OptionalExchange.view()));
+}
+
+void DateWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
+  EntryState& e = s.entry;
+  const core::QsoRecord* last = LastLogged(s);
+  q.Date = std::stoi(word);
+  e.DateTyped = true;
+  // A date in the future, or one before the last logged QSO, is kept blinking until a
+  // better one is typed.
+  e.DateGiven = q.Date <= TodayUtc(s) && (last == nullptr || q.Date >= last->Date);
+  if (e.DateGiven && s.log.QsoCount == 1 && s.run.setupComponent != nullptr)
+    s.run.setupComponent->FirstQsoDated(q.Date);
+  Show(s, kDateColumn, kCurrentRow, word, 8, !e.DateGiven);
+  if (!e.DateGiven) return;
+  if (e.TimeTyped) {
+    // The typed time was checked against another date: checked again, it
+    // stays, or blinks until a time that fits is typed.
+    e.TimeGiven = TimeFits(s, q.Date, q.Time);
+    Show(s, kTimeColumn, kCurrentRow, TimeText(q), 5, !e.TimeGiven);
+  } else if (e.TimeGiven) {
+    // The clock's time belongs to today: it must be typed for this date.
+    e.TimeGiven = false;
+    e.ClockStamped = false;
+    Show(s, kTimeColumn, kCurrentRow, "", 5);
+  }
+}
+
+void TimeWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
+  EntryState& e = s.entry;
   const core::QsoRecord* last = LastLogged(s);
   if (e.ClockStamped || !IsTimeForm(word)) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
   std::string text = word;
@@ -231,7 +128,7 @@ void TimeWord(LoggerState& s, const std::string& word) {
     if (text.size() == 2) {
       // Minutes alone: the hour of the last logged QSO, on its date only.
       if (q.Date != last->Date) {
-        screen::Beep(s.screen);
+        screen::Beep(s.run.screen);
         return;
       }
       text = std::to_string(last->Time / 100) + text;
@@ -239,7 +136,7 @@ void TimeWord(LoggerState& s, const std::string& word) {
     text.insert(0, 4 - std::min<size_t>(text.size(), 4), '0');
   }
   if (!text::ValidTimeText(text) || !AllDigits(text)) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
   if (e.TimeGiven) {
@@ -258,24 +155,25 @@ void TimeWord(LoggerState& s, const std::string& word) {
   if (e.TimeGiven && dateMissing) {
     q.Date = date;
     e.DateGiven = true;
-    if (s.log.QsoCount == 1 && s.setupComponent != nullptr) s.setupComponent->FirstQsoDated(date);
+    if (s.log.QsoCount == 1 && s.run.setupComponent != nullptr)
+      s.run.setupComponent->FirstQsoDated(date);
     Show(s, kDateColumn, kCurrentRow, std::to_string(q.Date), 8);
   }
   Show(s, kTimeColumn, kCurrentRow, TimeText(q), 5, !e.TimeGiven);
 }
 
-bool IsSerialWord(const LoggerState& s, const std::string& word) {
+bool IsSerialWord(const BandSession& s, const std::string& word) {
   // A serial number is digits only: a letter in front would give it no value.
-  return s.setup.PlainReportIsReceived && (word.size() == 3 || word.size() == 4) && AllDigits(word);
+  return s.run.setup.PlainReportIsReceived && (word.size() == 3 || word.size() == 4) &&
+         AllDigits(word);
 }
 
-void SerialWord(LoggerState& s, const std::string& word) {
+void SerialWord(core::QsoRecord& q, BandSession& s, const std::string& word) {
   if (s.defaults.QSOUsed == 0 || word == "000" || word == "0000") {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
   EntryState& e = s.entry;
-  core::QsoRecord& q = Current(s);
   e.Previous.Serial = SerialText(q.QsoNoReceived);
   Show(s, kSerialColumn, kPreviousRow, e.Previous.Serial, 4);
   q.QsoNoReceived = static_cast<int16_t>(std::stoi(word));
@@ -283,44 +181,46 @@ void SerialWord(LoggerState& s, const std::string& word) {
   e.SerialGiven = true;
 }
 
+}  // namespace
 }  // namespace interpret
 
-void InterpretWord(LoggerState& s, const std::string& word, std::string& restOfLine) {
+void InterpretWord(BandSession& s, const std::string& word, std::string& restOfLine) {
   using namespace interpret;
   if (word.empty()) return;
   if (word.size() > kMaxWordLength || s.log.QsoCount < 1 || s.log.QsoCount > core::kLastQsoSlot) {
-    screen::Beep(s.screen);
+    screen::Beep(s.run.screen);
     return;
   }
+  core::QsoRecord& q = Current(s);
   if (word.size() == 1) {
     if (word[0] == 'Q') {
-      QslMarkWord(s, restOfLine);
+      QslMarkWord(q, s, restOfLine);
     } else {
-      CallPartCharacter(s, word[0], restOfLine);
+      CallPartCharacter(q, s, word[0], restOfLine);
     }
     return;
   }
   if (word.back() == '.') {
-    ExchangeWord(s, word.substr(0, word.size() - 1));
+    ExchangeWord(q, s, word.substr(0, word.size() - 1));
     return;
   }
   if (text::ValidDateText(word)) {
-    DateWord(s, word);
+    DateWord(q, s, word);
     return;
   }
   if (word.find('.') != std::string::npos) {
-    TimeWord(s, word);
+    TimeWord(q, s, word);
     return;
   }
   if (IsSerialWord(s, word)) {
-    SerialWord(s, word);
+    SerialWord(q, s, word);
     return;
   }
-  if (LocatorWord(s, word) || ReportWord(s, word) || ReportSerialWord(s, word)) return;
-  CallWord(s, word, restOfLine);
+  if (LocatorWord(q, s, word) || ReportWord(q, s, word) || ReportSerialWord(q, s, word)) return;
+  CallWord(q, s, word, restOfLine);
 }
 
-void SidetoneChangedHook(LoggerState&) {
+void SidetoneChangedHook(BandSession&) {
   // The keyer reads SidetoneOn whenever it keys a message; nothing to tell it now.
 }
 

@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <string>
 
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
 
 namespace logger {
 
@@ -15,11 +15,11 @@ inline constexpr size_t kMaxWordLength = 14;
 /// and sets its given flag. A word that cannot be placed sounds a beep and changes nothing.
 /// Some words (ERROR, the answers to "Already worked!") empty restOfLine so that no
 /// further word of the line is read.
-void InterpretWord(LoggerState& s, const std::string& word, std::string& restOfLine);
+void InterpretWord(BandSession& s, const std::string& word, std::string& restOfLine);
 
 /// Where the side-tone words reach the keyer. The keyer reads SidetoneOn each time it
 /// keys, so there is nothing to tell it yet: this does nothing until the keyer wants
 /// to hear of the change at once.
-void SidetoneChangedHook(LoggerState& s);
+void SidetoneChangedHook(BandSession& s);
 
 }  // namespace logger

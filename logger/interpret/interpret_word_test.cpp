@@ -39,7 +39,7 @@ struct ReportWords : EntryFixture {
 };
 
 TEST_F(ReportWords, PlainReportIsTheReportSent) {
-  s.setup.PlainReportIsReceived = false;
+  s.run.setup.PlainReportIsReceived = false;
   s.defaults.WWLUsed = 0;  // so that 59AR is no locator
   Check({
       {"59", 590, 0, 0, false},
@@ -59,7 +59,7 @@ TEST_F(ReportWords, PlainReportIsTheReportSent) {
 }
 
 TEST_F(ReportWords, PlainReportIsTheReportReceived) {
-  s.setup.PlainReportIsReceived = true;
+  s.run.setup.PlainReportIsReceived = true;
   Check({
       {"59", 0, 590, 0, false},
       {"59S", 590, 0, 0, false},
@@ -77,9 +77,9 @@ TEST_F(ReportWords, PlainReportIsTheReportReceived) {
 TEST_F(ReportWords, ScatterSuffixOnTheMicrowaveBands) {
   s.entry.ReportSuffixes = "SM";
   s.defaults.WWLUsed = 0;  // so that 59SR is no locator
-  s.setup.PlainReportIsReceived = false;
+  s.run.setup.PlainReportIsReceived = false;
   Check({{"59S", 594, 0, 0, false}, {"59M", 595, 0, 0, false}, {"59SR", 0, 594, 0, false}});
-  s.setup.PlainReportIsReceived = true;
+  s.run.setup.PlainReportIsReceived = true;
   Check({{"59S", 590, 0, 0, false}, {"59SS", 594, 0, 0, false}});
 }
 
@@ -93,7 +93,7 @@ TEST_F(ReportWords, SuffixesNotAllowedOnTheBandAreRefused) {
 TEST_F(ReportWords, NotUsedReportsAndSerialsAreRefused) {
   s.defaults.RSTUsed = 0;
   s.defaults.QSOUsed = 0;
-  s.setup.PlainReportIsReceived = true;
+  s.run.setup.PlainReportIsReceived = true;
   Check({{"59", 0, 0, 0, true},
          {"59S", 0, 0, 0, true},
          {"599", 0, 0, 0, true},
@@ -385,7 +385,7 @@ TEST_F(CallWords, ValidCallsignGetsEntityStatusAndTime) {
   s.defaults.RSTUsed = 0;
   Type("PA3XYZ");
   const core::QsoRecord& q = Current();
-  EXPECT_EQ(core::DxccName(s.dxcc, q.Dxcc), "PA");
+  EXPECT_EQ(core::DxccName(s.run.dxcc, q.Dxcc), "PA");
   EXPECT_EQ(q.Status(), 'V');
   EXPECT_EQ(Cell(26, 19).ch, '!');
   EXPECT_TRUE(Cell(26, 19).attr & 0x80);
@@ -462,9 +462,9 @@ TEST_F(EntryFixture, QslMarkOnTheLastQsoOrTheCurrentOne) {
 
 TEST_F(EntryFixture, KeyerWordsAndOverlongWords) {
   Type("TONEOFF");
-  EXPECT_FALSE(s.setup.SidetoneOn);
+  EXPECT_FALSE(s.run.setup.SidetoneOn);
   Type("TONEON");
-  EXPECT_TRUE(s.setup.SidetoneOn);
+  EXPECT_TRUE(s.run.setup.SidetoneOn);
   EXPECT_EQ(Beeps(), 0);
   Type("TONE");  // letters only, and no callsign to correct
   Type("OZ1ABCDEFGHIJKL");

@@ -6,7 +6,8 @@
 #include "core/nxb/nxb_database.h"
 #include "core/nxb/nxb_fragment_search.h"
 #include "logger/entry/entry_colours.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_keys.h"
+#include "logger/entry/entry_rows.h"
 #include "logger/interpret/new_multipliers.h"
 #include "logger/views/log_view.h"
 #include "logger/views/worked_list.h"
@@ -37,10 +38,11 @@ std::string Trimmed(std::string_view text) { return text::TrimChars(" ", text); 
 /// A database locator counts when its second character is not a blank.
 bool UsableLocator(std::string_view wwl) { return wwl.size() >= 2 && wwl[1] != ' '; }
 
-void SearchLog(LoggerState& s, int lastSlot, const std::string& fragment) {
+void SearchLog(BandSession& s, int lastSlot, const std::string& fragment) {
   const LogViewKind view = s.entry.LogView;
   if (lastSlot < 2) return;
-  if (view != LogViewKind::kCallCheck && !(s.setup.MatchWhileTyping && !s.entry.CallGiven)) return;
+  if (view != LogViewKind::kCallCheck && !(s.run.setup.MatchWhileTyping && !s.entry.CallGiven))
+    return;
   std::vector<MatchEntry> matches;
   if (!fragment.empty()) {
     DrawEntryLine(s);
@@ -61,10 +63,10 @@ void SearchLog(LoggerState& s, int lastSlot, const std::string& fragment) {
   ShowMatches(s, std::move(matches));
 }
 
-void SearchCallDatabase(LoggerState& s, const std::string& fragment) {
-  if (!s.setup.CallDatabaseInUse || !s.callDatabase.IsOpen()) return;
-  if (static_cast<int>(fragment.size()) <= s.setup.NxbMinFragment) return;
-  platform::Keyboard& keyboard = s.screen.keyboard;
+void SearchCallDatabase(BandSession& s, const std::string& fragment) {
+  if (!s.run.setup.CallDatabaseInUse || !s.callDatabase.IsOpen()) return;
+  if (static_cast<int>(fragment.size()) <= s.run.setup.NxbMinFragment) return;
+  platform::Keyboard& keyboard = s.run.screen.keyboard;
   const core::NxbFragmentMatches found = core::NxbFindFragment(
       s.callDatabase, fragment, kMaxMatches, [&keyboard] { return keyboard.KeyAvailable(); });
   if (found.Stopped) return;  // the next key brings a new search
@@ -77,7 +79,7 @@ void SearchCallDatabase(LoggerState& s, const std::string& fragment) {
 
 }  // namespace
 
-void LiveLookup(LoggerState& s, int lastSlot, const std::string& line) {
+void LiveLookup(BandSession& s, int lastSlot, const std::string& line) {
   const std::string fragment = Fragment(line);
   if (s.entry.LogView == LogViewKind::kCallDatabase) {
     SearchCallDatabase(s, fragment);
@@ -86,8 +88,8 @@ void LiveLookup(LoggerState& s, int lastSlot, const std::string& line) {
   }
 }
 
-void ShowMatches(LoggerState& s, std::vector<MatchEntry> matches) {
-  screen::Screen& scr = s.screen;
+void ShowMatches(BandSession& s, std::vector<MatchEntry> matches) {
+  screen::Screen& scr = s.run.screen;
   ClearLogWindow(scr);
   if (matches.size() > kMaxMatches) matches.resize(kMaxMatches);
   std::stable_sort(matches.begin(), matches.end(),
@@ -106,8 +108,8 @@ void ShowMatches(LoggerState& s, std::vector<MatchEntry> matches) {
   }
 }
 
-bool LookUpCallDatabase(LoggerState& s, std::string_view callsign) {
-  screen::Screen& scr = s.screen;
+bool LookUpCallDatabase(BandSession& s, std::string_view callsign) {
+  screen::Screen& scr = s.run.screen;
   EntryState& e = s.entry;
   core::NxbRecord record;
   const bool found = s.callDatabase.IsOpen() &&

@@ -14,7 +14,7 @@ namespace {
 using testing::EntryFixture;
 
 struct LiveLookupTest : EntryFixture {
-  LiveLookupTest() { s.setup.MatchWhileTyping = true; }
+  LiveLookupTest() { s.run.setup.MatchWhileTyping = true; }
 
   /// The log window's interior as text, one line per row (main-window rows 9..17).
   std::string LogWindow() const {
@@ -31,7 +31,7 @@ struct LiveLookupTest : EntryFixture {
     std::string bytes;
     for (const core::NxbRecord& r : records) core::AppendNxbRecord(r, bytes);
     s.callDatabase.Assign(bytes);
-    s.setup.CallDatabaseInUse = true;
+    s.run.setup.CallDatabaseInUse = true;
   }
 };
 
@@ -83,7 +83,7 @@ TEST_F(LiveLookupTest, CallDatabaseViewSearchesTheDatabase) {
                 {"OZ1ABC", "JO65AA", "JO65AB", 0, ' '},
                 {"SM7ABD", "JO65CC", "", 0, ' '}});
   s.entry.LogView = LogViewKind::kCallDatabase;
-  s.setup.NxbMinFragment = 2;
+  s.run.setup.NxbMinFragment = 2;
   LiveLookup(s, 0, "AB");  // not longer than the minimum fragment
   EXPECT_EQ(LogWindow(), std::string(9, '\n'));
   LiveLookup(s, 0, "ABC");
@@ -123,11 +123,11 @@ TEST_F(LiveLookupTest, LookUpCallDatabaseSuggestsLocators) {
 
 TEST_F(LiveLookupTest, CallsignWordLooksUpTheDatabaseAndTheRawCall) {
   OpenDatabase({{"OZ1ABC", "JO55WM", "", 0, ' '}});
-  s.setup.LookUpRawCall = true;
+  s.run.setup.LookUpRawCall = true;
   Type("OZ1ABC/P");
   EXPECT_EQ(s.entry.DbWwl1, "JO55WM");
   ClearEntry(s);
-  s.setup.LookUpRawCall = false;
+  s.run.setup.LookUpRawCall = false;
   Type("OZ1ABC/P");
   EXPECT_TRUE(s.entry.DbWwl1.empty());
   // A typed locator replaces the suggestions.

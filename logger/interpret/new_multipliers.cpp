@@ -5,7 +5,7 @@
 
 #include "core/geography/dxcc_database.h"
 #include "core/model/exchange_kind.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
 #include "screen/window.h"
 
 namespace logger {
@@ -56,8 +56,8 @@ bool Insert(std::array<uint16_t, N>& qsos, Count& count, std::string_view key, i
 }
 
 /// A mark on the heading row: "!" or "?" blinking in the current colour, or a blank.
-void ShowMark(LoggerState& s, int column, char mark) {
-  screen::Screen& scr = s.screen;
+void ShowMark(BandSession& s, int column, char mark) {
+  screen::Screen& scr = s.run.screen;
   const uint8_t attr = scr.state.attr;
   if (mark != ' ') scr.state.attr = static_cast<uint8_t>(attr | 0x80);
   screen::WriteAt(scr, column, kHeadingRow, std::string(1, mark));
@@ -71,35 +71,35 @@ std::string_view SquareOf(std::string_view wwl) { return wwl.substr(0, 4); }
 
 }  // namespace
 
-int ExchangeMarkColumn(const LoggerState& s) {
+int ExchangeMarkColumn(const BandSession& s) {
   return 51 + static_cast<int>(s.defaults.OptionalExchangeType.size());
 }
 
-int CheckNewDxcc(LoggerState& s, int entity) {
+int CheckNewDxcc(BandSession& s, int entity) {
   if (entity == 0) {
     ShowMark(s, kDxccMarkColumn, '?');
     return 0;
   }
   const core::BandLog& log = s.log;
-  const std::string name = core::DxccName(s.dxcc, entity);
+  const std::string name = core::DxccName(s.run.dxcc, entity);
   const SearchResult r = Search(log.NewDxccQsos, log.DxccCount, name, [&](uint16_t q) {
-    return core::DxccName(s.dxcc, log.Qso(q).Dxcc);
+    return core::DxccName(s.run.dxcc, log.Qso(q).Dxcc);
   });
   ShowMark(s, kDxccMarkColumn, r.found ? ' ' : '!');
   return r.found ? 0 : r.probe;
 }
 
-void CountNewDxcc(LoggerState& s, int position) {
+void CountNewDxcc(BandSession& s, int position) {
   core::BandLog& log = s.log;
   const int stored = log.QsoCount;
   if (position <= 0 || log.Qso(stored).Dxcc == 0) return;
   // The search is made again: an edit may have re-sorted the list since the check.
-  const std::string name = core::DxccName(s.dxcc, log.Qso(stored).Dxcc);
+  const std::string name = core::DxccName(s.run.dxcc, log.Qso(stored).Dxcc);
   Insert(log.NewDxccQsos, log.DxccCount, name, stored,
-         [&](uint16_t q) { return core::DxccName(s.dxcc, log.Qso(q).Dxcc); });
+         [&](uint16_t q) { return core::DxccName(s.run.dxcc, log.Qso(q).Dxcc); });
 }
 
-int CheckNewSquare(LoggerState& s, std::string_view locator) {
+int CheckNewSquare(BandSession& s, std::string_view locator) {
   if (locator.empty()) {
     ShowMark(s, kSquareMarkColumn, ' ');
     return 0;
@@ -111,7 +111,7 @@ int CheckNewSquare(LoggerState& s, std::string_view locator) {
   return r.found ? 0 : r.probe;
 }
 
-void CountNewSquare(LoggerState& s, int position) {
+void CountNewSquare(BandSession& s, int position) {
   core::BandLog& log = s.log;
   const int stored = log.QsoCount;
   const std::string_view wwl = log.Qso(stored).Wwl.view();
@@ -124,7 +124,7 @@ namespace {
 
 /// The list entry of an exchange that still counts as a multiplier (counted fewer
 /// times than its limit), or 0.
-int CountingListEntry(const LoggerState& s, std::string_view exchange) {
+int CountingListEntry(const BandSession& s, std::string_view exchange) {
   const core::BandLog& log = s.log;
   if (log.ExchangeKind != core::kExchangeList) return 0;
   const int e = core::FindExchange(log.ExchangeList, log.ExchangeKind, exchange,
@@ -136,7 +136,7 @@ int CountingListEntry(const LoggerState& s, std::string_view exchange) {
 
 }  // namespace
 
-int CheckNewExchange(LoggerState& s, std::string_view exchange) {
+int CheckNewExchange(BandSession& s, std::string_view exchange) {
   const int column = ExchangeMarkColumn(s);
   if (exchange.empty()) {
     ShowMark(s, column, ' ');
@@ -153,7 +153,7 @@ int CheckNewExchange(LoggerState& s, std::string_view exchange) {
   return 0;
 }
 
-void CountNewExchange(LoggerState& s, int position) {
+void CountNewExchange(BandSession& s, int position) {
   core::BandLog& log = s.log;
   const int stored = log.QsoCount;
   const std::string_view exchange = log.Qso(stored).OptionalExchange.view();

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
 
 namespace logger {
 
@@ -13,21 +13,21 @@ namespace logger {
 inline constexpr int kDxccMarkColumn = 26;
 inline constexpr int kSquareMarkColumn = 61;
 /// Column of the exchange mark: 51 + length of OptionalExchangeType.
-int ExchangeMarkColumn(const LoggerState& s);
+int ExchangeMarkColumn(const BandSession& s);
 
 /// Entity 0 shows "?"; a new entity shows "!" and gives where it goes in NewDxccQsos.
-int CheckNewDxcc(LoggerState& s, int entity);
+int CheckNewDxcc(BandSession& s, int entity);
 /// Adds the QSO being stored (slot QsoCount) to NewDxccQsos at the position mark.
-void CountNewDxcc(LoggerState& s, int position);
+void CountNewDxcc(BandSession& s, int position);
 
 /// The same for the large square (first four characters of the locator).
-int CheckNewSquare(LoggerState& s, std::string_view locator);
-void CountNewSquare(LoggerState& s, int position);
+int CheckNewSquare(BandSession& s, std::string_view locator);
+void CountNewSquare(BandSession& s, int position);
 
 /// The same for the optional exchange; with an exchange list an exchange that still
 /// counts as a multiplier shows "!" too.
-int CheckNewExchange(LoggerState& s, std::string_view exchange);
+int CheckNewExchange(BandSession& s, std::string_view exchange);
 /// Inserts at the position mark (when not 0) and updates ExchangeMultiplierCount.
-void CountNewExchange(LoggerState& s, int position);
+void CountNewExchange(BandSession& s, int position);
 
 }  // namespace logger

@@ -18,7 +18,7 @@ struct NewMultipliers : EntryFixture {
   void Store(std::string_view call, std::string_view wwl, std::string_view exchange) {
     core::QsoRecord& q = Current();
     q.SetCallsign(call);
-    const core::CallsignLookup found = core::LookupCallsign(s.dxcc, call);
+    const core::CallsignLookup found = core::LookupCallsign(s.run.dxcc, call);
     q.Dxcc = found.Dxcc;
     q.RawCallSpan = found.RawCallSpan;
     q.Wwl = wwl;
@@ -116,7 +116,7 @@ TEST_F(NewMultipliers, InsertionKeepsTheListsOfTheFullRecheck) {
   }
   const core::BandLog kept = s.log;
   const int n = s.log.QsoCount - 1;
-  core::CountDxccs(s.log, s.dxcc, n);
+  core::CountDxccs(s.log, s.run.dxcc, n);
   core::CountSquares(s.log, n);
   core::CountExchanges(s.log, s.defaults, n);
   EXPECT_EQ(kept.DxccCount, s.log.DxccCount);

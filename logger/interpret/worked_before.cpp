@@ -7,7 +7,7 @@
 #include "core/model/qso_line.h"
 #include "core/model/recheck.h"
 #include "core/model/scoring.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/entry_rows.h"
 #include "screen/keys.h"
 #include "screen/message_box.h"
 #include "screen/window.h"
@@ -21,22 +21,22 @@ constexpr char kEsc = 27;
 constexpr int kRoverListRows = 11;
 constexpr uint16_t kWorkedRoverHelp = 1125;
 
-std::string_view RawCallOfQso(const LoggerState& s, uint16_t qso) {
+std::string_view RawCallOfQso(const BandSession& s, uint16_t qso) {
   return core::RawCallOf(s.log.Qso(qso));
 }
 
-int LoggedCount(const LoggerState& s) { return std::max(0, s.log.QsoCount - 1); }
+int LoggedCount(const BandSession& s) { return std::max(0, s.log.QsoCount - 1); }
 
 /// CallOrder must hold every logged QSO once; a list that does not (no re-check has
 /// built it since the log was loaded) is built afresh before it is searched.
-void EnsureCallOrder(LoggerState& s) {
+void EnsureCallOrder(BandSession& s) {
   if (s.CallOrder.size() != static_cast<size_t>(LoggedCount(s))) BuildCallOrder(s, LoggedCount(s));
 }
 
 /// The "Worked rover" window over the earlier QSOs of the run first..last (1-based);
 /// gives whether the operator lets the rover be logged again (Enter).
-bool AskWorkedRover(LoggerState& s, int first, int last) {
-  screen::Screen& scr = s.screen;
+bool AskWorkedRover(BandSession& s, int first, int last) {
+  screen::Screen& scr = s.run.screen;
   const bool cursorWasOn = scr.cursorVisible;
   screen::CursorOff(scr);
   screen::ScreenCopy copy = screen::SaveScreen(scr);
@@ -58,8 +58,8 @@ bool AskWorkedRover(LoggerState& s, int first, int last) {
 
 /// The earlier QSO blinking on the current QSO's row, its time with a point so that
 /// its columns meet those of the row; "Invalid" beside the line when it is not complete.
-void ShowEarlierQso(LoggerState& s, int qso) {
-  screen::Screen& scr = s.screen;
+void ShowEarlierQso(BandSession& s, int qso) {
+  screen::Screen& scr = s.run.screen;
   screen::Beep(scr);
   const std::string plain = core::FormatQsoLine(s.log, qso, s.defaults, false, {});
   constexpr size_t kMinutes = 11;  // "yyyymmdd hh" comes before them
@@ -76,7 +76,7 @@ void ShowEarlierQso(LoggerState& s, int qso) {
 }
 
 /// The first position whose raw call sorts after rawCall (n + 1 when none does).
-int UpperBound(const LoggerState& s, std::string_view rawCall) {
+int UpperBound(const BandSession& s, std::string_view rawCall) {
   const auto it = std::upper_bound(
       s.CallOrder.begin(), s.CallOrder.end(), rawCall,
       [&](std::string_view call, uint16_t qso) { return call.compare(RawCallOfQso(s, qso)) < 0; });
@@ -85,7 +85,7 @@ int UpperBound(const LoggerState& s, std::string_view rawCall) {
 
 }  // namespace
 
-WorkedBeforeResult WorkedBefore(LoggerState& s, bool show, bool rover, std::string_view rawCall) {
+WorkedBeforeResult WorkedBefore(BandSession& s, bool show, bool rover, std::string_view rawCall) {
   EnsureCallOrder(s);
   const std::vector<uint16_t>& order = s.CallOrder;
   const int n = static_cast<int>(order.size());
@@ -134,7 +134,7 @@ WorkedBeforeResult WorkedBefore(LoggerState& s, bool show, bool rover, std::stri
   return result;
 }
 
-void InsertCallOrder(LoggerState& s, int position) {
+void InsertCallOrder(BandSession& s, int position) {
   EnsureCallOrder(s);
   const int stored = s.log.QsoCount;
   if (stored < 1 || stored > core::kLastQsoSlot) return;
@@ -152,7 +152,7 @@ void InsertCallOrder(LoggerState& s, int position) {
   order.insert(order.begin() + (position - 1), static_cast<uint16_t>(stored));
 }
 
-void BuildCallOrder(LoggerState& s, int n) {
+void BuildCallOrder(BandSession& s, int n) {
   n = std::clamp(n, 0, core::kLastQsoSlot);
   std::vector<uint16_t>& order = s.CallOrder;
   order.resize(static_cast<size_t>(n));

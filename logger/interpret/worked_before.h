@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
 
 namespace logger {
 
@@ -14,16 +14,16 @@ struct WorkedBeforeResult {
 /// Searches CallOrder for a raw callsign. With show set, a rover worked before opens the
 /// "Worked rover" window (Enter lets it be logged again: WorkedQso 0), and a station
 /// worked before beeps and shows the earlier QSO blinking on the entry row.
-WorkedBeforeResult WorkedBefore(LoggerState& s, bool show, bool rover, std::string_view rawCall);
+WorkedBeforeResult WorkedBefore(BandSession& s, bool show, bool rover, std::string_view rawCall);
 
 /// Adds the QSO being stored (slot QsoCount) to CallOrder. position is the insert position
 /// that WorkedBefore gave while the callsign was typed; a position that would break the
 /// raw-callsign order (the log was re-sorted since, or an error QSO) is corrected, so the
 /// QSO always goes behind the logged QSOs with the same raw callsign.
-void InsertCallOrder(LoggerState& s, int position);
+void InsertCallOrder(BandSession& s, int position);
 
 /// Builds CallOrder from scratch for QSOs 1..n: raw callsign order, ties by QSO number.
 /// Run after a load and after every full re-check.
-void BuildCallOrder(LoggerState& s, int n);
+void BuildCallOrder(BandSession& s, int n);
 
 }  // namespace logger

@@ -130,7 +130,7 @@ TEST_F(WorkedBeforeTest, CallOrderStaysSortedOverRandomStores) {
     }
     core::QsoRecord& q = Current();
     q.SetCallsign(call);
-    const core::CallsignLookup found = core::LookupCallsign(s.dxcc, call);
+    const core::CallsignLookup found = core::LookupCallsign(s.run.dxcc, call);
     q.Dxcc = found.Dxcc;
     q.RawCallSpan = found.RawCallSpan;
     const std::string raw = call == "ERROR" ? call : core::RawCallsign(call, found.RawCallSpan);

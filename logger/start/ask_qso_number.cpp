@@ -8,9 +8,9 @@
 
 namespace logger {
 
-int AskQsoNumber(LoggerState& state, std::string_view caption, uint16_t help) {
-  screen::Screen& s = state.screen;
-  const int last = state.log.QsoCount - 1;  // the last logged QSO
+int AskQsoNumber(screen::Screen& s, const core::BandLog& log, std::string_view caption,
+                 uint16_t help) {
+  const int last = log.QsoCount - 1;  // the last logged QSO
   if (last < 2) return 1;
   screen::ScreenCopy copy = screen::SaveScreen(s);
   screen::OpenWindow(s, 26, 12, 54, 16, s.colours.MenuText, s.colours.MenuBackground, caption);

@@ -2,7 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "logger/entry/logger_state.h"
+#include "core/model/band_log.h"
+#include "screen/screen.h"
 
 namespace logger {
 
@@ -10,6 +11,7 @@ namespace logger {
 /// With fewer than two QSOs logged the answer is 1 without asking. Gives 0
 /// for Esc and for a number outside 1..QsoCount-1. The screen is put back.
 /// help is the help context of the number field (F1).
-int AskQsoNumber(LoggerState& state, std::string_view caption, uint16_t help = 0);
+int AskQsoNumber(screen::Screen& s, const core::BandLog& log, std::string_view caption,
+                 uint16_t help = 0);
 
 }  // namespace logger

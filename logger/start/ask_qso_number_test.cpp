@@ -13,7 +13,7 @@ TEST_F(AskQsoNumberTest, WithOneQsoLoggedTheAnswerIsOneWithoutADialog) {
   state.log.QsoCount = 2;  // QSO 1 logged, slot 2 being typed
   keyboard.Esc();          // would cancel if the dialog ran
   const platform::PageCells before = s.page;
-  EXPECT_EQ(AskQsoNumber(state, "Select edit QSO"), 1);
+  EXPECT_EQ(AskQsoNumber(state.run.screen, state.log, "Select edit QSO"), 1);
   EXPECT_EQ(keyboard.Pending(), 1u);
   EXPECT_EQ(s.page, before);
 }
@@ -36,7 +36,7 @@ TEST_F(AskQsoNumberTest, TypedNumbersWithTenQsosLogged) {
     } else {
       keyboard.Enter();
     }
-    const int answer = AskQsoNumber(state, "Select edit QSO");
+    const int answer = AskQsoNumber(state.run.screen, state.log, "Select edit QSO");
     EXPECT_EQ(answer, c.want) << c.typed;
     EXPECT_EQ(keyboard.Pending(), 0u) << c.typed;
   }
@@ -48,7 +48,7 @@ TEST_F(AskQsoNumberTest, UpAndDownStayInTheDialog) {
   keyboard.PressScan(platform::scan::kUp);
   keyboard.PressScan(platform::scan::kDown);
   keyboard.Enter();
-  EXPECT_EQ(AskQsoNumber(state, "Select edit QSO"), 4);
+  EXPECT_EQ(AskQsoNumber(state.run.screen, state.log, "Select edit QSO"), 4);
 }
 
 TEST_F(AskQsoNumberTest, ShowsTheRangeAndPutsTheScreenBack) {
@@ -60,7 +60,7 @@ TEST_F(AskQsoNumberTest, ShowsTheRangeAndPutsTheScreenBack) {
   const screen::WindowState window = s.state;
   keyboard.Type("12");
   keyboard.Enter();
-  EXPECT_EQ(AskQsoNumber(state, "Select edit QSO"), 12);
+  EXPECT_EQ(AskQsoNumber(state.run.screen, state.log, "Select edit QSO"), 12);
   // The dialog as it stood when the first key was awaited.
   EXPECT_EQ(ShotRows(0, 12, 16), Cp437("                         ╔══ Select edit QSO ════════╗\n"
                                        "                         ║                           ║\n"

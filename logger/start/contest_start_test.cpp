@@ -25,19 +25,19 @@ using testing::EntryWorld;
 struct StartSetup : testing::RecordingSetup {
   void BeforeEntry() override {
     steps += "B";
-    if (cancelAt == 'B') state->DialogCancelled = true;
+    if (cancelAt == 'B') run->DialogCancelled = true;
   }
   void AskComment(std::string& comment) override {
     steps += "C";
     comment = "Field day";
-    if (cancelAt == 'C') state->DialogCancelled = true;
+    if (cancelAt == 'C') run->DialogCancelled = true;
   }
   void ChooseOperator(const std::string& ownRawCall, uint8_t& currentOperator) override {
     steps += "O";
     operatorOffered = ownRawCall;
     operatorBefore = currentOperator;
   }
-  LoggerState* state = nullptr;
+  RunContext* run = nullptr;
   char cancelAt = ' ';
   std::string steps;
   std::string operatorOffered;
@@ -46,11 +46,9 @@ struct StartSetup : testing::RecordingSetup {
 
 struct ContestStartTest : ::testing::Test {
   ContestStartTest() {
-    setup.state = &s;
-    s.setup.SetupBands = "CE";
-    s.setup.StartBand = 'C';
-    s.log.CurrentOperator = 4;
-    s.log.ExchangeMultiplierCount = 12;  // left from a contest before
+    setup.run = &run;
+    run.setup.SetupBands = "CE";
+    run.setup.StartBand = 'C';
     // The general test defaults, so that no missing-file box asks for a key.
     std::ofstream(w.home.Path() + "/MIRVAK.DEF", std::ios::binary)
         << "OwnCall=OK1KHL/P\r\nOwnWWL=JO70FD\r\nRSTUsed=1\r\nQSOUsed=1\r\nWWLUsed=1\r\n";
@@ -86,12 +84,12 @@ struct ContestStartTest : ::testing::Test {
 
   /// F2 in the entry loop: the QSO lines of the data file at that moment.
   struct FileProbe : StartSetup {
-    void SaveCopy() override { seen = testing::QsoLines(state->entry.DataFileName); }
+    void SaveCopy() override { seen = testing::QsoLines(attachedBand->DataFileName); }
     std::vector<std::string> seen;
   };
 
   EntryWorld w{::testing::UnitTest::GetInstance()->current_test_info()->name()};
-  LoggerState& s = w.state;
+  RunContext& run = w.run;
   StartSetup setup;
 };
 
@@ -116,26 +114,26 @@ TEST_F(ContestStartTest, StartFromScratchRunsTheLoopOnTheChosenBand) {
   w.keyboard.Type("e");  // band menu
   w.Line("DL0GTH 59 59001 JO50VI");
   w.Leave();
-  StartFromScratch(s, setup);
+  std::unique_ptr<BandSession> s = StartFromScratch(run, setup);
   EXPECT_EQ(setup.steps, "BCO");
-  EXPECT_EQ(s.log.Band, 'E');
-  EXPECT_EQ(s.defaults.OwnCall, "OK1KHL/P");
-  EXPECT_EQ(s.log.Comment, "Field day");
+  EXPECT_EQ(s->log.Band, 'E');
+  EXPECT_EQ(s->defaults.OwnCall, "OK1KHL/P");
+  EXPECT_EQ(s->log.Comment, "Field day");
   EXPECT_EQ(setup.operatorOffered, "OK1KHL");  // the home call, without /P
   EXPECT_EQ(setup.operatorBefore, 0);
   EXPECT_EQ(setup.entrySwitches, (std::vector<uint8_t>{1, 2}));
   EXPECT_EQ(setup.preparedBands, "E");
-  EXPECT_EQ(s.log.QsoCount, 2);
-  EXPECT_EQ(s.log.ExchangeMultiplierCount, 0);
-  EXPECT_EQ(s.entry.DataFileName, w.home.Path() + "/MV_E_432/MV240504/MV240504.DAT");
-  EXPECT_TRUE(std::filesystem::exists(s.entry.DataFileName));
+  EXPECT_EQ(s->log.QsoCount, 2);
+  EXPECT_EQ(s->log.ExchangeMultiplierCount, 0);
+  EXPECT_EQ(s->entry.DataFileName, w.home.Path() + "/MV_E_432/MV240504/MV240504.DAT");
+  EXPECT_TRUE(std::filesystem::exists(s->entry.DataFileName));
 }
 
 TEST_F(ContestStartTest, OneSetUpBandAsksNoBand) {
-  s.setup.SetupBands = "G";
+  run.setup.SetupBands = "G";
   w.Leave();
-  StartFromScratch(s, setup);
-  EXPECT_EQ(s.log.Band, 'G');
+  std::unique_ptr<BandSession> s = StartFromScratch(run, setup);
+  EXPECT_EQ(s->log.Band, 'G');
   EXPECT_EQ(setup.preparedBands, "G");
 }
 
@@ -153,8 +151,8 @@ TEST_F(ContestStartTest, EachCancelledStepReturnsBeforeTheLoop) {
     } else {
       w.keyboard.Type("c");
     }
-    StartFromScratch(s, setup);
-    EXPECT_TRUE(s.DialogCancelled);
+    StartFromScratch(run, setup);
+    EXPECT_TRUE(run.DialogCancelled);
     EXPECT_EQ(setup.steps, c.steps);
     EXPECT_TRUE(setup.entrySwitches.empty()) << "no entry loop";
     EXPECT_EQ(w.keyboard.Pending(), 0u);
@@ -166,44 +164,44 @@ TEST_F(ContestStartTest, ContinueLoadsRechecksAndContinuesTheChosenLog) {
   w.keyboard.Type("e");  // the file selection opens on band C
   w.keyboard.Enter();
   w.Leave();
-  ContinueOnOldData(s, setup);
+  std::unique_ptr<BandSession> s = ContinueOnOldData(run, setup);
   EXPECT_EQ(setup.steps, "BO");  // the comment comes from the file
-  EXPECT_EQ(s.log.Band, 'E');
-  EXPECT_EQ(s.log.Comment, "Old log");
-  EXPECT_EQ(s.defaults.OwnCall, "OK1KHL");
-  EXPECT_EQ(s.log.QsoCount, 4);  // three loaded, the fourth being typed
-  EXPECT_EQ(s.log.Qso(1).Status(), 'V');
-  EXPECT_EQ(s.log.Qso(2).Status(), 'D');
-  EXPECT_EQ(s.log.DxccCount, 2);
-  EXPECT_EQ(s.log.ExchangeMultiplierCount, 0);
-  EXPECT_EQ(s.CallOrder, (std::vector<uint16_t>{3, 1, 2}));
-  EXPECT_EQ(s.entry.DataFileName, file);
+  EXPECT_EQ(s->log.Band, 'E');
+  EXPECT_EQ(s->log.Comment, "Old log");
+  EXPECT_EQ(s->defaults.OwnCall, "OK1KHL");
+  EXPECT_EQ(s->log.QsoCount, 4);  // three loaded, the fourth being typed
+  EXPECT_EQ(s->log.Qso(1).Status(), 'V');
+  EXPECT_EQ(s->log.Qso(2).Status(), 'D');
+  EXPECT_EQ(s->log.DxccCount, 2);
+  EXPECT_EQ(s->log.ExchangeMultiplierCount, 0);
+  EXPECT_EQ(s->CallOrder, (std::vector<uint16_t>{3, 1, 2}));
+  EXPECT_EQ(s->entry.DataFileName, file);
   EXPECT_EQ(setup.entrySwitches, (std::vector<uint8_t>{1}));
 }
 
 TEST_F(ContestStartTest, ContinueOpensOnTheFirstSetUpBandWhenTheStartBandIsNotWorked) {
   const std::string file = StoredLogOfBandE();
-  s.setup.SetupBands = "EG";
-  s.setup.StartBand = 'A';
+  run.setup.SetupBands = "EG";
+  run.setup.StartBand = 'A';
   w.keyboard.Enter();
   w.Leave();
-  ContinueOnOldData(s, setup);
-  EXPECT_EQ(s.log.Band, 'E');
-  EXPECT_EQ(s.entry.DataFileName, file);
+  std::unique_ptr<BandSession> s = ContinueOnOldData(run, setup);
+  EXPECT_EQ(s->log.Band, 'E');
+  EXPECT_EQ(s->entry.DataFileName, file);
 }
 
 TEST_F(ContestStartTest, ContinueReturnsWhenTheSelectionOrTheLoadFails) {
   w.keyboard.Esc();
-  ContinueOnOldData(s, setup);
-  EXPECT_TRUE(s.DialogCancelled);
+  ContinueOnOldData(run, setup);
+  EXPECT_TRUE(run.DialogCancelled);
 
   // A file of the right name that is not a data file.
   std::filesystem::create_directories(w.home.Path() + "/MV_C_144/MV240501");
   std::ofstream(w.home.Path() + "/MV_C_144/MV240501/MV240501.DAT") << "MVDAT;2;\r\n";
   w.keyboard.Enter();
   w.keyboard.Esc();  // the format error box
-  ContinueOnOldData(s, setup);
-  EXPECT_TRUE(s.DialogCancelled);
+  ContinueOnOldData(run, setup);
+  EXPECT_TRUE(run.DialogCancelled);
   EXPECT_EQ(setup.steps, "");
   EXPECT_TRUE(setup.entrySwitches.empty());
   EXPECT_EQ(w.keyboard.Pending(), 0u);
@@ -216,10 +214,10 @@ TEST_F(ContestStartTest, MainMenuItemsOneAndTwoStartTheContestsAndThreeLeadsBack
   w.keyboard.Type("1c");
   w.Leave();  // leaves the band
   w.keyboard.PressScan(scan::kF10);
-  MainMenuLoop(s, setup);
+  MainMenuLoop(run, setup);
   EXPECT_EQ(setup.steps, "BCO");
   EXPECT_EQ(setup.entrySwitches, (std::vector<uint8_t>{1}));
-  EXPECT_EQ(s.log.Band, 'C');
+  EXPECT_EQ(setup.preparedBands, "C");  // the loop ran on band C
   EXPECT_EQ(w.keyboard.Pending(), 0u);
 }
 
@@ -252,10 +250,10 @@ TEST_F(ContestStartTest, ANewStartOffersTheStoredLogOfTodayInsteadOfReplacingIt)
       w.Line("OK2ABC 59 59004 JO60AA");
       w.Leave();
     }
-    StartFromScratch(s, setup);
+    StartFromScratch(run, setup);
     EXPECT_EQ(w.keyboard.Pending(), 0u);
     EXPECT_EQ(setup.steps, c.steps);
-    EXPECT_EQ(s.DialogCancelled, !starts);
+    EXPECT_EQ(run.DialogCancelled, !starts);
     std::string calls;
     for (const std::string& line : testing::QsoLines(file)) calls += Field(line, 3) + " ";
     EXPECT_EQ(calls, c.dataFileCalls);
@@ -288,7 +286,7 @@ TEST_F(ContestStartTest, TheFirstSaveOfANewLogKeepsAStoredLogOfItsDate) {
   w.Line("20240503 18.00 OK2ABC 59 59004 JO60AA");
   w.keyboard.PressChar(' ');  // the stored log's new name
   w.Leave();
-  StartFromScratch(s, setup);
+  StartFromScratch(run, setup);
   EXPECT_EQ(w.keyboard.Pending(), 0u);
   EXPECT_EQ(ReadAll(w.home.Path() + "/MV_E_432/MV240503/MV240503.001"), before);
   const std::vector<std::string> qsos = testing::QsoLines(file);
@@ -307,8 +305,9 @@ TEST_F(ContestStartTest, AContinuedLogSavesToTheFileItWasLoadedFrom) {
   w.Line("OK2ABC 59 59003 JO60AA");
   w.Line("Q");  // a change to a stored QSO: the whole file is written
   w.Leave();
-  ContinueOnOldData(s, setup);
-  EXPECT_EQ(s.entry.DataFileName, file);
+  const std::unique_ptr<BandSession> s = ContinueOnOldData(run, setup);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->entry.DataFileName, file);
   EXPECT_FALSE(std::filesystem::exists(w.home.Path() + "/MV_E_432/MV930101"));
   const std::vector<std::string> qsos = testing::QsoLines(file);
   ASSERT_EQ(qsos.size(), 3u);
@@ -318,7 +317,7 @@ TEST_F(ContestStartTest, AContinuedLogSavesToTheFileItWasLoadedFrom) {
 
 TEST_F(ContestStartTest, SentSerialsAndQslMarksReachTheFileAtOnceAndNeverChange) {
   FileProbe probe;
-  probe.state = &s;
+  probe.run = &run;
   // A log with a removed QSO's line: its number 2 went on the air.
   const std::string file =
       StoredLog("240503",
@@ -331,7 +330,7 @@ TEST_F(ContestStartTest, SentSerialsAndQslMarksReachTheFileAtOnceAndNeverChange)
   w.Line("Q");
   w.keyboard.PressScan(scan::kF2);  // the file as it is now, before leaving
   w.Leave();
-  ContinueOnOldData(s, probe);
+  ContinueOnOldData(run, probe);
 
   const std::vector<std::string> expected = {
       "20240503;1412;SP6KBL;1;59;1;59;1;;JO81DF;0;250;60;250;;N;N;;V;0",
@@ -349,8 +348,8 @@ TEST_F(ContestStartTest, SentSerialsAndQslMarksReachTheFileAtOnceAndNeverChange)
   core::BandLog again;
   again.Band = 'E';  // the reader leaves the band to its caller
   core::TestDefaults againDefaults;
-  ASSERT_TRUE(core::ParseBandLog(saved, again, againDefaults, s.dxcc));
-  core::RecheckBandLog(again, againDefaults, s.dxcc, again.QsoCount);
+  ASSERT_TRUE(core::ParseBandLog(saved, again, againDefaults, run.dxcc));
+  core::RecheckBandLog(again, againDefaults, run.dxcc, again.QsoCount);
   EXPECT_EQ(core::DataFileText(again, againDefaults, again.QsoCount), saved);
   EXPECT_EQ(core::SentSerial(again, again.QsoCount + 1), 5);
 }

@@ -6,16 +6,16 @@
 
 namespace logger {
 
-void MainMenuLoop(LoggerState& state, SetupComponent& setup) {
+void MainMenuLoop(RunContext& run, SetupComponent& setup) {
   for (;;) {
     screen::MenuItems items;
-    items[0] = state.setup.SetupBands.size() == 1 ? "12-345" : "12345";
+    items[0] = run.setup.SetupBands.size() == 1 ? "12-345" : "12345";
     items[1] = "Start contest from scratch";
     items[2] = "Continue contest on old data";
     items[3] = "Multiband contest";
     items[4] = "Post contest data work";
     items[5] = "Change set-up";
-    char answer = screen::NumberedMenu(state.screen, items,
+    char answer = screen::NumberedMenu(run.screen, items,
                                        {.title = "Main menu",
                                         .header = "Please select number",
                                         .footer = "F10 to quit",
@@ -24,14 +24,15 @@ void MainMenuLoop(LoggerState& state, SetupComponent& setup) {
                                         .clearWorkArea = true,
                                         .f10Quits = true});
     switch (answer) {
+      // The contest's session is dropped as the menu comes back.
       case '1':
-        StartFromScratch(state, setup);
+        StartFromScratch(run, setup);
         break;
       case '2':
-        ContinueOnOldData(state, setup);
+        ContinueOnOldData(run, setup);
         break;
       case '4':
-        PostContestMenu(state, setup);
+        PostContestMenu(run, setup);
         break;
       case '5':
         setup.ChangeSetup();
@@ -45,20 +46,20 @@ void MainMenuLoop(LoggerState& state, SetupComponent& setup) {
   }
 }
 
-void PostContestMenu(LoggerState& state, SetupComponent& setup) {
+void PostContestMenu(RunContext& run, SetupComponent& setup) {
   for (;;) {
     screen::MenuItems items;
-    items[0] = state.setup.CallDatabaseInUse ? "123456" : "1234-56";
+    items[0] = run.setup.CallDatabaseInUse ? "123456" : "1234-56";
     items[1] = "Log and print";
     items[2] = "EDI files";
     items[3] = "Statistic information";
     items[4] = "QSL card services";
     items[5] = "Calls and WWLs";
     items[6] = "File manipulations";
-    char answer = screen::NumberedMenu(state.screen, items,
+    char answer = screen::NumberedMenu(run.screen, items,
                                        {.title = "Post contest menu",
                                         .header = "Please select number",
-                                        .footer = "ESC to " + state.screen.texts.EscMenuWord,
+                                        .footer = "ESC to " + run.screen.texts.EscMenuWord,
                                         .help = 16,
                                         .doubleSpaced = true,
                                         .clearWorkArea = true});
@@ -87,9 +88,8 @@ void PostContestMenu(LoggerState& state, SetupComponent& setup) {
   }
 }
 
-void WarnWhenDiskIsLow(LoggerState& state) {
-  core::CheckDiskSpace(state.screen, state.disk, core::DiskCheck::kStartup, 0, "",
-                       state.DialogCancelled);
+void WarnWhenDiskIsLow(RunContext& run) {
+  core::CheckDiskSpace(run.screen, run.disk, core::DiskCheck::kStartup, 0, "", run.DialogCancelled);
 }
 
 }  // namespace logger

@@ -2,9 +2,9 @@
 #include <cstdint>
 #include <string>
 
-namespace logger {
+#include "logger/start/setup_views.h"
 
-struct LoggerState;
+namespace logger {
 
 /// The set-up component: the user's configuration and its screens, the
 /// post-contest functions and several tools of the entry screen. It lives in
@@ -23,6 +23,10 @@ class SetupComponent {
   virtual void ShutdownStep1(uint16_t entryCount) = 0;
   virtual void ShutdownStep2() = 0;
   virtual void EntrySwitch(uint8_t value) = 0;
+  /// The band being logged from now on, until the next call; nullptr when no
+  /// band is. The contest start hands it over with each session it builds
+  /// and takes it back before it drops the session.
+  virtual void AttachBand(const SetupBandView* band) = 0;
 
   // Main menu.
   virtual void ChangeSetup() = 0;
@@ -67,6 +71,6 @@ class SetupComponent {
 
 /// The name of the module's one exported function, of type SetupFactory.
 inline constexpr const char* kSetupFactoryName = "MirvakCreateSetupComponent";
-using SetupFactory = SetupComponent* (*)(LoggerState& state);
+using SetupFactory = SetupComponent* (*)(const SetupRunView& run);
 
 }  // namespace logger

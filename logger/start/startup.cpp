@@ -32,7 +32,7 @@ void NoHome(std::ostream& out) {
 
 // Finds the home directory, fills a home of the user's own from the shipped
 // files, and makes it the current directory. False after a refusal on out.
-bool EnterHome(LoggerState& state, std::ostream& out, HomeFill& fill) {
+bool EnterHome(RunContext& state, std::ostream& out, HomeFill& fill) {
   core::HomeLocation home = core::LocateHome(state.environment, state.disk);
   state.HomeDirectory = home.directory;
   if (!state.HomeDirectory.empty()) {
@@ -72,7 +72,7 @@ bool EnterHome(LoggerState& state, std::ostream& out, HomeFill& fill) {
 
 // Loads the set-up component from the home directory. Nullptr after a
 // refusal on out.
-std::shared_ptr<SetupComponent> LoadSetupModule(LoggerState& state, std::ostream& out,
+std::shared_ptr<SetupComponent> LoadSetupModule(RunContext& state, std::ostream& out,
                                                 const SetupLoader& loadSetup) {
   const std::string moduleFile = state.HomeDirectory + "/MIRVAK.OVR";
   if (!screen::FileExists(state.disk, moduleFile)) {
@@ -80,13 +80,13 @@ std::shared_ptr<SetupComponent> LoadSetupModule(LoggerState& state, std::ostream
     return nullptr;
   }
   std::string error;
-  std::shared_ptr<SetupComponent> setup = loadSetup(moduleFile, state, error);
+  std::shared_ptr<SetupComponent> setup = loadSetup(moduleFile, SetupRunViewOf(state), error);
   if (!setup) out << "MIRVAK.OVR cannot be loaded - program aborted\n" << error << "\n";
   return setup;
 }
 
 // Why the DXCC table came out empty, as the refusal says it.
-std::string DxccProblem(LoggerState& state) {
+std::string DxccProblem(RunContext& state) {
   const std::string directory = state.HomeDirectory + "/DATABASE";
   if (state.disk.KindOf(directory) != platform::EntryKind::kDirectory) {
     return "DATABASE directory missing - program aborted";
@@ -106,7 +106,7 @@ std::string DxccProblem(LoggerState& state) {
 
 // The printers as the set-up names them. Nullptr when a test has put in its
 // own, which is then left in place.
-std::unique_ptr<platform::PrinterDevice> OpenPrinters(LoggerState& state) {
+std::unique_ptr<platform::PrinterDevice> OpenPrinters(RunContext& state) {
   if (state.printer != nullptr) return nullptr;
   std::map<int, platform::PrinterTarget> targets;
   for (int n = 1; n <= 3; ++n) {
@@ -119,7 +119,7 @@ std::unique_ptr<platform::PrinterDevice> OpenPrinters(LoggerState& state) {
 }
 
 // Says where the files of a home that was just filled are.
-void ShowNewHome(LoggerState& state) {
+void ShowNewHome(RunContext& state) {
   screen::MessageBox(state.screen, true, screen::kNoticeScheme, " ", "Welcome to Mirvak",
                      "Your contest files are in",
                      ShortPath(state.HomeDirectory, state.environment, 30), 11);
@@ -128,7 +128,7 @@ void ShowNewHome(LoggerState& state) {
 }  // namespace
 
 SetupLoader ModuleSetupLoader() {
-  return [](const std::string& modulePath, LoggerState& state,
+  return [](const std::string& modulePath, const SetupRunView& run,
             std::string& error) -> std::shared_ptr<SetupComponent> {
     std::shared_ptr<platform::LoadedModule> module = platform::LoadModule(modulePath, error);
     if (!module) return nullptr;
@@ -137,7 +137,7 @@ SetupLoader ModuleSetupLoader() {
       error = std::string(kSetupFactoryName) + " not found in " + modulePath;
       return nullptr;
     }
-    SetupComponent* component = factory(state);
+    SetupComponent* component = factory(run);
     if (component == nullptr) {
       error = "the set-up component did not start";
       return nullptr;
@@ -147,7 +147,7 @@ SetupLoader ModuleSetupLoader() {
   };
 }
 
-int RunMirvak(LoggerState& state, std::ostream& out, const SetupLoader& loadSetup) {
+int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup) {
   screen::InitScreen(state.screen);
 
   if (state.environment.AvailableMemory() <= kTooLittleMemory) {

@@ -4,15 +4,16 @@
 #include <ostream>
 #include <string>
 
-#include "logger/entry/logger_state.h"
+#include "logger/start/run_context.h"
 #include "logger/start/setup_component.h"
 
 namespace logger {
 
 /// Brings up the set-up component from the home directory: the module file's
-/// path, the state it works on; nullptr and a reason when it cannot be loaded.
+/// path, what of the run it works on; nullptr and a reason when it cannot be
+/// loaded.
 using SetupLoader = std::function<std::shared_ptr<SetupComponent>(
-    const std::string& modulePath, LoggerState& state, std::string& error)>;
+    const std::string& modulePath, const SetupRunView& run, std::string& error)>;
 
 /// The set-up component from the module file, loaded with the platform's loader.
 SetupLoader ModuleSetupLoader();
@@ -21,6 +22,6 @@ SetupLoader ModuleSetupLoader();
 /// set-up component's start-up, the main menu, and the shut-down. Gives the
 /// program's exit code: 0 after the main menu, 1 when the start-up refused to
 /// go on (memory, home directory, module, DXCC database).
-int RunMirvak(LoggerState& state, std::ostream& out, const SetupLoader& loadSetup);
+int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup);
 
 }  // namespace logger

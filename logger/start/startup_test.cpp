@@ -34,6 +34,7 @@ class RecordingSetup : public SetupComponent {
   }
   void ShutdownStep2() override { calls_.push_back("ShutdownStep2"); }
   void EntrySwitch(uint8_t v) override { calls_.push_back("EntrySwitch " + std::to_string(v)); }
+  void AttachBand(const SetupBandView*) override {}
   void ChangeSetup() override { calls_.push_back("ChangeSetup"); }
   void BeforeEntry() override {}
   void AskComment(std::string&) override {}
@@ -75,7 +76,7 @@ struct StartupTest : ::testing::Test {
   void TearDown() override { fs::remove_all(home); }
 
   int Run(uint16_t dxccEntries = 340) {
-    SetupLoader loader = [&](const std::string& path, LoggerState&, std::string&) {
+    SetupLoader loader = [&](const std::string& path, const SetupRunView&, std::string&) {
       loadedPath = path;
       return std::make_shared<RecordingSetup>(calls, dxccEntries);
     };
@@ -89,7 +90,7 @@ struct StartupTest : ::testing::Test {
   platform::fake::FakeEnvironment environment;
   platform::fake::FakeDisk disk;
   screen::Screen screen{keyboard, speaker, clock};
-  LoggerState state{screen, environment, disk};
+  RunContext state{screen, environment, disk};
   std::ostringstream out;
   std::vector<std::string> calls;
   std::string loadedPath;

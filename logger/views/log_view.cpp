@@ -3,7 +3,7 @@
 #include <string>
 
 #include "logger/entry/entry_colours.h"
-#include "logger/entry/entry_loop_parts.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/interpret/live_lookup.h"
 #include "logger/views/key_legend.h"
 #include "logger/views/main_screen.h"
@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kF5 = 5;
 
-std::string ViewTitle(const LoggerState& s, LogViewKind view) {
+std::string ViewTitle(const BandSession& s, LogViewKind view) {
   switch (view) {
     case LogViewKind::kCallCheck:
       return "Match";
@@ -33,7 +33,7 @@ std::string ViewTitle(const LoggerState& s, LogViewKind view) {
   return "";
 }
 
-LogViewKind ViewAfter(const LoggerState& s, LogViewKind view) {
+LogViewKind ViewAfter(const BandSession& s, LogViewKind view) {
   switch (view) {
     case LogViewKind::kLastQsos:
       return LogViewKind::kDxccs;
@@ -46,7 +46,7 @@ LogViewKind ViewAfter(const LoggerState& s, LogViewKind view) {
     case LogViewKind::kExchanges:
       return LogViewKind::kCallCheck;
     case LogViewKind::kCallCheck:
-      return s.setup.CallDatabaseInUse ? LogViewKind::kCallDatabase : LogViewKind::kLastQsos;
+      return s.run.setup.CallDatabaseInUse ? LogViewKind::kCallDatabase : LogViewKind::kLastQsos;
     case LogViewKind::kCallDatabase:
       return LogViewKind::kLastQsos;
   }
@@ -72,21 +72,21 @@ std::string KeyName(LogViewKind view) {
   return "     ";
 }
 
-void NameF5(LoggerState& s, const std::string& name) {
+void NameF5(BandSession& s, const std::string& name) {
   if (s.mainScreen != nullptr) {
     // Kept in the legend, so that a later redraw of the bottom row shows it too.
     s.mainScreen->Legend.Names[kF5 - 1] = name;
-    DrawKeyLegend(s.screen, s.mainScreen->Legend);
+    DrawKeyLegend(s.run.screen, s.mainScreen->Legend);
     return;
   }
-  PutOnPage(s.screen, LegendNameColumn(kF5) + 1, platform::kRows, name,
-            EntryScreenColours(s.screen.colours).Legend.Attr());
+  PutOnPage(s.run.screen, LegendNameColumn(kF5) + 1, platform::kRows, name,
+            EntryScreenColours(s.run.screen.colours).Legend.Attr());
 }
 
 }  // namespace
 
-void ShowLogView(LoggerState& s, LogViewKind view) {
-  screen::Screen& scr = s.screen;
+void ShowLogView(BandSession& s, LogViewKind view) {
+  screen::Screen& scr = s.run.screen;
   ClearLogWindow(scr);
   const ColourPair frame = EntryScreenColours(scr.colours).Frame;
   screen::WriteAtColoured(scr, 5, 8, frame.fg, frame.bg,
@@ -97,13 +97,13 @@ void ShowLogView(LoggerState& s, LogViewKind view) {
       LiveLookup(s, s.log.QsoCount - 1, s.entry.EntryLine);
       break;
     case LogViewKind::kDxccs:
-      ShowWorkedList(s, view, s.log.DxccCount);
+      ShowWorkedList(s.run.screen, s.log, s.run.dxcc, view, s.log.DxccCount);
       break;
     case LogViewKind::kExchanges:
-      ShowWorkedList(s, view, s.log.ExchangeCount);
+      ShowWorkedList(s.run.screen, s.log, s.run.dxcc, view, s.log.ExchangeCount);
       break;
     case LogViewKind::kSquares:
-      ShowWorkedList(s, view, s.log.SquareCount);
+      ShowWorkedList(s.run.screen, s.log, s.run.dxcc, view, s.log.SquareCount);
       break;
     case LogViewKind::kLastQsos:
       ShowLastQsos(s);
@@ -112,7 +112,7 @@ void ShowLogView(LoggerState& s, LogViewKind view) {
   NameF5(s, KeyName(ViewAfter(s, view)));
 }
 
-void NextLogView(LoggerState& s) {
+void NextLogView(BandSession& s) {
   s.entry.LogView = ViewAfter(s, s.entry.LogView);
   ShowLogView(s, s.entry.LogView);
 }

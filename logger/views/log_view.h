@@ -1,12 +1,12 @@
 #pragma once
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
 
 namespace logger {
 
 /// Fills the log window with a view and names the next view on the F5 key.
-void ShowLogView(LoggerState& s, LogViewKind view);
+void ShowLogView(BandSession& s, LogViewKind view);
 
 /// F5: moves LogView on to the next view and shows it.
-void NextLogView(LoggerState& s);
+void NextLogView(BandSession& s);
 
 }  // namespace logger

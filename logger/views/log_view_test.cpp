@@ -28,7 +28,7 @@ struct LogViewTest : EntryFixture {
 
 TEST_F(LogViewTest, EveryViewInTurn) {
   s.defaults.OptionalExchangeType = "DOK";
-  s.setup.CallDatabaseInUse = true;
+  s.run.setup.CallDatabaseInUse = true;
   EXPECT_EQ(Walk(6),
             "D DXCCs [WWLs ]\n"
             "W WWLs [OpExs]\n"
@@ -72,7 +72,7 @@ TEST_F(LogViewTest, ViewsFillTheLogWindow) {
 
 TEST_F(LogViewTest, LegendKeepsTheNewName) {
   MainScreenState display;
-  display.Legend = EntryKeyLegend(s.setup);
+  display.Legend = EntryKeyLegend(s.run.setup);
   s.mainScreen = &display;
   NextLogView(s);
   EXPECT_EQ(display.Legend.Names[4], "WWLs ");

@@ -33,26 +33,24 @@ constexpr int kAutoModeSetting = 255;
 
 }  // namespace
 
-std::string MainTitleText(const LoggerState& state) {
-  const core::TestDefaults& d = state.defaults;
+std::string MainTitleText(const core::TestDefaults& d, const core::BandLog& log) {
   std::string title = d.OwnCall.str();
   if (!d.OwnOptionalExchange.empty() && !d.OptionalExchangeType.empty())
     title += " " + d.OwnOptionalExchange.str();
   if (d.WWLUsed != 0) title += " " + d.OwnWWL.str();
-  const size_t op =
-      state.log.CurrentOperator < core::kOperatorCount ? state.log.CurrentOperator : 0;
-  title += " (" + state.log.Operators[op].str() + ")";
+  const size_t op = log.CurrentOperator < core::kOperatorCount ? log.CurrentOperator : 0;
+  title += " (" + log.Operators[op].str() + ")";
   return title.substr(0, kTitleWidth);
 }
 
-void DrawMainScreen(LoggerState& state, MainScreenState& display) {
-  screen::Screen& s = state.screen;
+void DrawMainScreen(BandSession& state, MainScreenState& display) {
+  screen::Screen& s = state.run.screen;
   const core::TestDefaults& d = state.defaults;
   const EntryColours colours = EntryScreenColours(s.colours);
   const ColourPair frame = colours.Frame;
 
   // 1. The key legend on the bottom row.
-  display.Legend = EntryKeyLegend(state.setup);
+  display.Legend = EntryKeyLegend(state.run.setup);
   DrawLegendRow(s, display.Legend);
 
   // 2. The main window, cleared in the frame colours.
@@ -62,7 +60,8 @@ void DrawMainScreen(LoggerState& state, MainScreenState& display) {
   s.ClrScr();
 
   // 3. The boxes of the score header, their labels, the junctions, the log window.
-  screen::DrawFrame(s, 1, 1, 61, 5, kDoubleLine, frame.fg, frame.bg, MainTitleText(state));
+  screen::DrawFrame(s, 1, 1, 61, 5, kDoubleLine, frame.fg, frame.bg,
+                    MainTitleText(state.defaults, state.log));
   screen::WriteAt(s, 5, 2, "QSOs  QSO-points  OptExcs  WWLs  DXCCs   Total-points");
   if (!d.OptionalExchangeType.empty())
     screen::WriteAt(s, 23, 2, text::PadText(d.OptionalExchangeType.view(), ' ', 6, true));
@@ -81,11 +80,7 @@ void DrawMainScreen(LoggerState& state, MainScreenState& display) {
 
   // 5. The clock, written whatever minute it showed before.
   display.Clock.RememberedMinute = kClockForced;
-  UpdateClock(s, state.setup.UtcOffsetMinutes, display.Clock);
-}
-
-bool ShowClock(LoggerState& state, MainScreenState& display) {
-  return ShowClock(state.screen, state.setup.UtcOffsetMinutes, display.Clock);
+  UpdateClock(s, state.run.setup.UtcOffsetMinutes, display.Clock);
 }
 
 std::string ModeSettingName(int code, std::string_view unchanged) {

@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "logger/entry/band_session.h"
 #include "logger/entry/entry_colours.h"
-#include "logger/entry/logger_state.h"
 #include "logger/start/ask_qso_number.h"
 #include "logger/views/big_number.h"
 #include "logger/views/clock_display.h"
@@ -25,15 +25,12 @@ struct MainScreenState {
 /// the score labels, the ODX, band and QSO boxes, the log window, the column
 /// heading of the current QSO and the clock. Sets display.Legend to the entry
 /// loop's legend.
-void DrawMainScreen(LoggerState& state, MainScreenState& display);
-
-/// ShowClock with the set-up's UTC offset.
-bool ShowClock(LoggerState& state, MainScreenState& display);
+void DrawMainScreen(BandSession& state, MainScreenState& display);
 
 /// The title of the entry screen: own call, own exchange (when the contest
 /// has one), own locator (when locators are used) and the current operator
 /// in brackets; at most 30 characters.
-std::string MainTitleText(const LoggerState& state);
+std::string MainTitleText(const core::TestDefaults& defaults, const core::BandLog& log);
 
 /// The 5-character name of a mode setting for new QSOs (255 is "Auto ");
 /// any other code gives unchanged.

@@ -1,10 +1,10 @@
 #pragma once
-// Shared by the entry-screen tests: a logger state on fake devices, and
+// Shared by the entry-screen tests: a band session on fake devices, and
 // goldens with the frame junctions and the full block written as they look.
 #include <string>
 #include <string_view>
 
-#include "logger/entry/logger_state.h"
+#include "logger/entry/band_session.h"
 #include "platform/fake/fake_disk.h"
 #include "platform/fake/fake_environment.h"
 #include "screen/screen_fixture.h"
@@ -22,7 +22,8 @@ struct MainScreenFixture : screen::testing::ScreenFixture {
 
   platform::fake::FakeEnvironment environment;
   platform::fake::FakeDisk disk;
-  LoggerState state{s, environment, disk};
+  RunContext run{s, environment, disk};
+  BandSession state{run};
 };
 
 }  // namespace logger::testing

@@ -22,7 +22,7 @@ TEST_F(MainScreenTest, ContestWithReportsSerialsExchangeAndLocators) {
   state.log.Band = 'C';
   state.log.Operators[3] = "DL2XYZ";
   state.log.CurrentOperator = 3;
-  state.setup.UtcOffsetMinutes = 120;
+  state.run.setup.UtcOffsetMinutes = 120;
   clock.now.hour = 1;
   clock.now.minute = 30;
 
@@ -73,8 +73,8 @@ TEST_F(MainScreenTest, ContestWithoutReportsSerialsOrLocators) {
   state.defaults.WWLUsed = 0;
   state.log.Band = 'K';
   state.log.Operators[0] = "OE3XYZ";
-  state.setup.UtcOffsetMinutes = -300;
-  state.setup.BackupDirectory = "/media/backup";
+  state.run.setup.UtcOffsetMinutes = -300;
+  state.run.setup.BackupDirectory = "/media/backup";
   clock.now.hour = 3;
   clock.now.minute = 5;
 
@@ -149,14 +149,15 @@ TEST(MainTitleText, OwnCallExchangeLocatorAndOperator) {
   platform::fake::FakeEnvironment environment;
   platform::fake::FakeDisk disk;
   for (const Case& c : cases) {
-    LoggerState state(s, environment, disk);
+    RunContext run(s, environment, disk);
+    BandSession state(run);
     state.defaults.OptionalExchangeType = c.exchangeType;
     state.defaults.OwnOptionalExchange = c.ownExchange;
     state.defaults.WWLUsed = c.wwlUsed;
     state.defaults.OwnCall = c.call;
     state.defaults.OwnWWL = "JO62QM";
     state.log.Operators[0] = "DL1OP";
-    EXPECT_EQ(MainTitleText(state), c.want) << c.want;
+    EXPECT_EQ(MainTitleText(state.defaults, state.log), c.want) << c.want;
   }
 }
 

@@ -29,8 +29,8 @@ void ClearLogWindow(screen::Screen& s) {
   s.Window(1, 2, 80, 24);
 }
 
-void ShowWorkedList(LoggerState& state, LogViewKind kind, int count) {
-  const core::BandLog& log = state.log;
+void ShowWorkedList(screen::Screen& s, const core::BandLog& log, const core::DxccDatabase& dxcc,
+                    LogViewKind kind, int count) {
   ListLayout layout{};
   const uint16_t* firsts = nullptr;  // QSO slots, indexed from 1
   int capacity = 0;
@@ -54,7 +54,7 @@ void ShowWorkedList(LoggerState& state, LogViewKind kind, int count) {
       return;
   }
   const int shown = std::min({count, layout.limit, capacity});
-  const uint8_t attr = EntryScreenColours(state.screen.colours).List.Attr();
+  const uint8_t attr = EntryScreenColours(s.colours).List.Attr();
   for (int k = 0; k < shown; ++k) {
     const int slot = firsts[k + 1];
     if (slot < 0 || slot > core::kLastQsoSlot) continue;
@@ -62,13 +62,13 @@ void ShowWorkedList(LoggerState& state, LogViewKind kind, int count) {
     std::string text;
     if (kind == LogViewKind::kDxccs) {
       if (qso.Dxcc == 0) continue;  // the cell keeps what it showed
-      text = text::PadText(core::DxccName(state.dxcc, qso.Dxcc), ' ', 4, false);
+      text = text::PadText(core::DxccName(dxcc, qso.Dxcc), ' ', 4, false);
     } else if (kind == LogViewKind::kSquares) {
       text = qso.Wwl.str().substr(0, 4);
     } else {
       text = text::PadText(qso.OptionalExchange.view(), ' ', 6, false);
     }
-    PutOnPage(state.screen, layout.firstColumn + (k / kListRows) * layout.columnWidth,
+    PutOnPage(s, layout.firstColumn + (k / kListRows) * layout.columnWidth,
               kFirstRow + k % kListRows, text, attr);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
+#include "core/geography/dxcc_database.h"
+#include "core/model/band_log.h"
 #include "logger/entry/entry_state.h"
-#include "logger/entry/logger_state.h"
 #include "screen/screen.h"
 
 namespace logger {
@@ -14,6 +15,7 @@ void ClearLogWindow(screen::Screen& s);
 /// the optional exchanges, each from the QSO that first worked it. At most
 /// count entries and never more than fit (135, 135 and 99); other views show
 /// nothing. The text attribute is as before.
-void ShowWorkedList(LoggerState& state, LogViewKind kind, int count);
+void ShowWorkedList(screen::Screen& s, const core::BandLog& log, const core::DxccDatabase& dxcc,
+                    LogViewKind kind, int count);
 
 }  // namespace logger

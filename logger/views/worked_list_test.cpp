@@ -50,7 +50,8 @@ std::string Exchange(int k) { return "E" + std::to_string(k); }
 TEST_F(WorkedListTest, At140SquaresShows135InFifteenColumnsOfNine) {
   LogFirsts(140, Square, false);
   state.log.SquareCount = 140;
-  ShowWorkedList(state, LogViewKind::kSquares, state.log.SquareCount);
+  ShowWorkedList(state.run.screen, state.log, state.run.dxcc, LogViewKind::kSquares,
+                 state.log.SquareCount);
   const std::string inside = Interior();
   // Column j (0-based) starts at screen column 4 + 5 j; entry k sits in column (k-1)/9.
   for (int k = 1; k <= 135; ++k) {
@@ -65,7 +66,8 @@ TEST_F(WorkedListTest, At140SquaresShows135InFifteenColumnsOfNine) {
 TEST_F(WorkedListTest, At100ExchangesShows99InElevenColumnsOfSeven) {
   LogFirsts(100, Exchange, true);
   state.log.ExchangeCount = 100;
-  ShowWorkedList(state, LogViewKind::kExchanges, state.log.ExchangeCount);
+  ShowWorkedList(state.run.screen, state.log, state.run.dxcc, LogViewKind::kExchanges,
+                 state.log.ExchangeCount);
   EXPECT_EQ(Cells(3, 16, 10), "E1     E10    ");
   EXPECT_EQ(Cells(3, 9, 18), "E9     ");
   EXPECT_EQ(Cells(73, 78, 18), "E99   ");
@@ -74,7 +76,7 @@ TEST_F(WorkedListTest, At100ExchangesShows99InElevenColumnsOfSeven) {
 
 TEST_F(WorkedListTest, ShowsOnlyCountEntries) {
   LogFirsts(5, Square, false);
-  ShowWorkedList(state, LogViewKind::kSquares, 2);
+  ShowWorkedList(state.run.screen, state.log, state.run.dxcc, LogViewKind::kSquares, 2);
   EXPECT_EQ(Interior(),
             " AA00\n"
             " AB00\n"
@@ -82,9 +84,9 @@ TEST_F(WorkedListTest, ShowsOnlyCountEntries) {
 }
 
 TEST_F(WorkedListTest, DxccNamesPaddedAndEntityZeroKeepsTheCell) {
-  state.dxcc.EntityNames[1] = "DL";
-  state.dxcc.EntityNames[2] = "OE";
-  state.dxcc.EntityCount = 2;
+  state.run.dxcc.EntityNames[1] = "DL";
+  state.run.dxcc.EntityNames[2] = "OE";
+  state.run.dxcc.EntityCount = 2;
   const int dxcc[] = {1, 0, 2};
   for (int k = 1; k <= 3; ++k) {
     state.log.Qso(k).Dxcc = static_cast<int16_t>(dxcc[k - 1]);
@@ -92,7 +94,7 @@ TEST_F(WorkedListTest, DxccNamesPaddedAndEntityZeroKeepsTheCell) {
   }
   state.log.QsoCount = 3;
   for (int y = 10; y <= 12; ++y) PutOnPage(s, 4, y, "WXYZ", 7);
-  ShowWorkedList(state, LogViewKind::kDxccs, 3);
+  ShowWorkedList(state.run.screen, state.log, state.run.dxcc, LogViewKind::kDxccs, 3);
   EXPECT_EQ(Cells(4, 7, 10), "DL  ");
   EXPECT_EQ(Cells(4, 7, 11), "WXYZ");
   EXPECT_EQ(Cells(4, 7, 12), "OE  ");
@@ -103,7 +105,7 @@ TEST_F(WorkedListTest, WritesInTheListColourAndKeepsTheTextAttribute) {
   LogFirsts(1, Square, false);
   s.TextColor(2);
   const uint8_t attr = s.state.attr;
-  ShowWorkedList(state, LogViewKind::kSquares, 1);
+  ShowWorkedList(state.run.screen, state.log, state.run.dxcc, LogViewKind::kSquares, 1);
   EXPECT_EQ(s.At(4, 10).attr, EntryScreenColours(s.colours).List.Attr());
   EXPECT_NE(s.At(4, 10).attr, attr);
   EXPECT_EQ(s.state.attr, attr);
@@ -112,8 +114,8 @@ TEST_F(WorkedListTest, WritesInTheListColourAndKeepsTheTextAttribute) {
 TEST_F(WorkedListTest, OtherViewsShowNothing) {
   LogFirsts(3, Square, false);
   const platform::PageCells before = s.page;
-  ShowWorkedList(state, LogViewKind::kLastQsos, 3);
-  ShowWorkedList(state, LogViewKind::kCallCheck, 3);
+  ShowWorkedList(state.run.screen, state.log, state.run.dxcc, LogViewKind::kLastQsos, 3);
+  ShowWorkedList(state.run.screen, state.log, state.run.dxcc, LogViewKind::kCallCheck, 3);
   EXPECT_EQ(s.page, before);
 }
 

@@ -184,9 +184,9 @@ std::set<std::string> CallsIn(const std::string& path) {
 TEST_F(DiskFullTest, LeavingTheBandOnAFullDiskKeepsEveryStoredQsoInTheFileOrTheRescueCopy) {
   logger::testing::EntryWorld w("DiskFullExit");
   logger::testing::TempHome user("DiskFullUser");
-  w.state.HomeDirectory = home_;
+  w.session.run.HomeDirectory = home_;
   w.environment.variables["HOME"] = user.Path();
-  w.state.setup.BackupDirectory = "BACKUP";  // on the full disk too
+  w.session.run.setup.BackupDirectory = "BACKUP";  // on the full disk too
   {
     std::ofstream filler(home_ + "/FILLER", std::ios::binary);
     filler << std::string(static_cast<size_t>(FreeBytes() - 8 * 1024), 'f');
@@ -210,10 +210,10 @@ TEST_F(DiskFullTest, LeavingTheBandOnAFullDiskKeepsEveryStoredQsoInTheFileOrTheR
   w.keyboard.Esc();           // the exit save's write error
   w.keyboard.PressChar(' ');  // where the rescue copy is
   w.keyboard.Type("4");       // discard, with the rescue copy written
-  logger::RunEntryLoop(w.state);
+  logger::RunEntryLoop(w.session);
 
   EXPECT_EQ(w.keyboard.Pending(), 0u) << "the exit save did not fail, or asked otherwise";
-  ASSERT_EQ(w.state.log.QsoCount - 1, kQsos);
+  ASSERT_EQ(w.session.log.QsoCount - 1, kQsos);
   const std::string dataFile = home_ + "/MV_C_144/MV240504/MV240504.DAT";
   const std::set<std::string> inFile = CallsIn(dataFile);
   const std::set<std::string> inRescue = CallsIn(user.Path() + "/MV_C_144_MV240504.DAT");

@@ -1,0 +1,15 @@
+#pragma once
+#include <memory>
+
+#include "logger/entry/band_session.h"
+#include "logger/start/run_context.h"
+
+namespace logger {
+
+/// The session of a new log on band: an empty band log, and the test
+/// defaults read from the band's own file when the set-up keeps them per
+/// band, else from the general one (either falls back to the internal
+/// setting with its warning).
+std::unique_ptr<BandSession> NewBandSession(RunContext& run, char band);
+
+}  // namespace logger

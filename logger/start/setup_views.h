@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "core/files/band_settings.h"
+#include "core/geography/dxcc_database.h"
+#include "core/geography/geo_position.h"
+#include "core/model/qso_record.h"
+#include "core/nxb/nxb_database.h"
+#include "logger/start/setup_values.h"
+#include "platform/disk.h"
+#include "platform/environment.h"
+#include "screen/screen.h"
+
+namespace logger {
+
+/// What the set-up component works on for the whole run: the devices, the
+/// home directory, the set-up values and the DXCC table it fills at start-up,
+/// and the flag its steps set when the user leaves them.
+struct SetupRunView {
+  screen::Screen& screen;
+  platform::Environment& environment;
+  platform::Disk& disk;
+  const std::string& HomeDirectory;
+  SetupValues& setup;
+  core::DxccDatabase& dxcc;
+  bool& DialogCancelled;
+};
+
+/// What the set-up component reaches of the band being logged: the band, the
+/// operator list it chooses from and adds to, the own position and locator
+/// (locator completion), the band's display settings it loads, the call
+/// database it opens, and the data file it copies.
+struct SetupBandView {
+  const char& Band;
+  std::array<core::OperatorText, core::kOperatorCount>& Operators;
+  const core::GeoPosition& OwnPosition;
+  const core::WwlText& OwnWWL;
+  core::BandSettings& bandSettings;
+  core::NxbDatabase& callDatabase;
+  const std::string& DataFileName;
+};
+
+}  // namespace logger
