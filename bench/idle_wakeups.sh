@@ -22,44 +22,11 @@ seconds=${2:-20}
 max_wakeups=${MAX_WAKEUPS:-2}
 max_cpu=${MAX_CPU:-0.1}
 
-command -v tmux > /dev/null || { echo "no tmux"; exit 77; }
-for f in mirvak MIRVAK.OVR DATABASE/MIRVAK.DXC; do
-  [ -e "$bin/$f" ] || { echo "no $f in $bin"; exit 77; }
-done
-
-work=$(mktemp -d)
-sock=$work/tmux.sock
-cleanup() {
-  tmux -S "$sock" kill-server 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The demo home: the set-up component, the DXCC database, the help file and
-# the demo station (three bands, 144 MHz first).
-home=$work/home
-mkdir -p "$home/DATABASE"
-cp "$bin/MIRVAK.OVR" "$home/"
-cp "$bin/DATABASE/MIRVAK.DXC" "$home/DATABASE/"
-cp "$bin"/*.HLP "$home/" 2> /dev/null
+session=idle
+. "$here/tests/logger_in_tmux.sh"
+# The demo station (three bands, 144 MHz first).
 cp "$here"/data/demo/* "$home/"
-
-screen_text() { tmux -S "$sock" capture-pane -p -t idle; }
-keys() { tmux -S "$sock" send-keys -t idle "$@"; }
-wait_for() {
-  local i
-  for i in $(seq 1 150); do
-    if screen_text | grep -qE -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  echo "FAIL: the screen never showed /$1/"
-  screen_text
-  exit 1
-}
-
-tmux -S "$sock" -f /dev/null new-session -d -x 80 -y 25 -s idle \
-  "env MIRVAK='$home' TZ=UTC '$bin/mirvak'; sleep 60"
-tmux -S "$sock" set-option -g escape-time 10 > /dev/null
+start_logger
 
 wait_for "Main menu"
 keys 1

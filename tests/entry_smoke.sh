@@ -7,39 +7,9 @@
 # the programs and the DXCC database that the build makes.
 set -u
 bin=$1/bin
-if ! command -v tmux > /dev/null; then
-  echo "no tmux: skipped"
-  exit 77
-fi
-for f in mirvak MIRVAK.OVR DATABASE/MIRVAK.DXC; do
-  if [ ! -e "$bin/$f" ]; then
-    echo "no $f in $bin: skipped"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-sock=$work/tmux.sock  # a tmux server of our own
-cleanup() {
-  tmux -S "$sock" kill-server 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A home directory with the set-up component, the DXCC database, one band
-# (144 MHz) and the contest's test defaults: reports, serials and locators,
-# one point per km.
-home=$work/home
-mkdir -p "$home/DATABASE"
-cp "$bin/MIRVAK.OVR" "$home/"
-cp "$bin/DATABASE/MIRVAK.DXC" "$home/DATABASE/"
-cp "$bin"/*.HLP "$home/" 2> /dev/null
-printf 'SetupBands=C\r\n' > "$home/MIRVAK.INI"
-printf '%s\r\n' OwnCall=OK1KHL OwnWWL=JO70FD RSTUsed=1 QSOUsed=1 WWLUsed=1 WWLType=Normal \
-  QSOCalcMethod=1 > "$home/MIRVAK.DEF"
-
-screen_text() { tmux -S "$sock" capture-pane -p -t smoke; }
-keys() { tmux -S "$sock" send-keys -t smoke "$@"; }
+session=smoke
+. "$(dirname "$0")/logger_in_tmux.sh"
+one_band_contest
 type_slowly() {
   local i
   for ((i = 0; i < ${#1}; i++)); do
@@ -47,25 +17,7 @@ type_slowly() {
     sleep 0.05
   done
 }
-fail() {
-  echo "FAIL: $1"
-  echo "--- the screen:"
-  screen_text
-  exit 1
-}
-# Waits up to 15 s for the screen to show an extended regular expression.
-wait_for() {
-  local i
-  for i in $(seq 1 150); do
-    if screen_text | grep -qE -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  fail "the screen never showed /$1/"
-}
-
-tmux -S "$sock" -f /dev/null new-session -d -x 80 -y 25 -s smoke \
-  "env MIRVAK='$home' TZ=UTC '$bin/mirvak'; echo \"mirvak ended: \$?\"; sleep 60"
-tmux -S "$sock" set-option -g escape-time 10 > /dev/null
+start_logger
 
 wait_for "Main menu"
 keys 1

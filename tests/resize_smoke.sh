@@ -8,51 +8,11 @@
 # the programs and the DXCC database that the build makes.
 set -u
 bin=$1/bin
-if ! command -v tmux > /dev/null; then
-  echo "no tmux: skipped"
-  exit 77
-fi
-for f in mirvak MIRVAK.OVR DATABASE/MIRVAK.DXC; do
-  if [ ! -e "$bin/$f" ]; then
-    echo "no $f in $bin: skipped"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-sock=$work/tmux.sock
-cleanup() {
-  tmux -S "$sock" kill-server 2> /dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-home=$work/home
-mkdir -p "$home/DATABASE"
-cp "$bin/MIRVAK.OVR" "$home/"
-cp "$bin/DATABASE/MIRVAK.DXC" "$home/DATABASE/"
-cp "$bin"/*.HLP "$home/" 2> /dev/null
-printf 'SetupBands=C\r\n' > "$home/MIRVAK.INI"
-printf '%s\r\n' OwnCall=OK1KHL OwnWWL=JO70FD RSTUsed=1 QSOUsed=1 WWLUsed=1 WWLType=Normal \
-  QSOCalcMethod=1 > "$home/MIRVAK.DEF"
-
+session=resize
+. "$(dirname "$0")/logger_in_tmux.sh"
+one_band_contest
 # The page without the clock's digits, which may move on between two looks.
-screen_text() { tmux -S "$sock" capture-pane -p -t resize | sed -E '2s/[0-9]{2}\.[0-9]{2}/hh.mm/'; }
-keys() { tmux -S "$sock" send-keys -t resize "$@"; }
-fail() {
-  echo "FAIL: $1"
-  echo "--- the screen:"
-  screen_text
-  exit 1
-}
-wait_for() {
-  local i
-  for i in $(seq 1 150); do
-    if screen_text | grep -qE -- "$1"; then return 0; fi
-    sleep 0.1
-  done
-  fail "the screen never showed /$1/"
-}
+screen_text() { tmux -S "$sock" capture-pane -p -t "$session" | sed -E '2s/[0-9]{2}\.[0-9]{2}/hh.mm/'; }
 resize() { tmux -S "$sock" resize-window -t resize -x "$1" -y "$2"; }
 # Waits up to 5 s for the page to be the one kept in before.txt.
 wait_for_page() {
@@ -66,9 +26,7 @@ wait_for_page() {
   fail "$1"
 }
 
-tmux -S "$sock" -f /dev/null new-session -d -x 80 -y 25 -s resize \
-  "env MIRVAK='$home' TZ=UTC '$bin/mirvak'; echo \"mirvak ended: \$?\"; sleep 60"
-tmux -S "$sock" set-option -g escape-time 10 > /dev/null
+start_logger
 
 wait_for "Main menu"
 keys 1
