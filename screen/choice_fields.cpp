@@ -1,3 +1,5 @@
+#include "screen/choice_fields.h"
+
 #include <optional>
 
 #include "screen/fields.h"

@@ -39,18 +39,4 @@ platform::KeyPair TextField(Screen& s, int x, int y, std::string& text,
 platform::KeyPair NumberField(Screen& s, int x, int y, int16_t min, int16_t max, uint16_t help,
                               int16_t& value);
 
-/// One digit; left like the number field.
-platform::KeyPair DigitField(Screen& s, int x, int y, uint8_t min, uint8_t max, uint16_t help,
-                             uint8_t& value);
-
-/// One character out of choices (typed in either case); left with Up, Down or Esc.
-platform::KeyPair ChoiceField(Screen& s, int x, int y, std::string_view choices, uint16_t help,
-                              char& value);
-
-/// A flag typed as Y or N (these two letters whatever the language).
-platform::KeyPair YesNoField(Screen& s, int x, int y, uint16_t help, int& flag);
-
-/// The Enter button of a form's last row; left with Enter, Esc, Up or Down.
-platform::KeyPair ButtonField(Screen& s, int x, int y);
-
 }  // namespace screen

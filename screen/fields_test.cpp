@@ -1,5 +1,6 @@
 #include "screen/fields.h"
 
+#include "screen/choice_fields.h"
 #include "screen/screen_fixture.h"
 #include "screen/window.h"
 
