@@ -23,7 +23,7 @@ max_wakeups=${MAX_WAKEUPS:-2}
 max_cpu=${MAX_CPU:-0.1}
 
 session=idle
-. "$here/tests/logger_in_tmux.sh"
+. "$here/tests/lib/logger_in_tmux.sh"
 # The demo station (three bands, 144 MHz first).
 cp "$here"/data/demo/* "$home/"
 start_logger

@@ -8,7 +8,7 @@
 set -u
 bin=$1/bin
 session=smoke
-. "$(dirname "$0")/logger_in_tmux.sh"
+. "$(dirname "$0")/lib/logger_in_tmux.sh"
 one_band_contest
 type_slowly() {
   local i

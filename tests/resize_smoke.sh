@@ -9,7 +9,7 @@
 set -u
 bin=$1/bin
 session=resize
-. "$(dirname "$0")/logger_in_tmux.sh"
+. "$(dirname "$0")/lib/logger_in_tmux.sh"
 one_band_contest
 # The page without the clock's digits, which may move on between two looks.
 screen_text() { tmux -S "$sock" capture-pane -p -t "$session" | sed -E '2s/[0-9]{2}\.[0-9]{2}/hh.mm/'; }
