@@ -19,6 +19,7 @@ namespace core {
 namespace {
 
 constexpr size_t kLineLength = 127;
+constexpr long kQsoLineSeparators = 19;
 // The help of file and disk errors.
 constexpr uint16_t kFileErrorHelp = 9;
 constexpr std::string_view kDataHeader = "[Mirvak Data]";
@@ -80,6 +81,13 @@ void ParseQsoLine(std::string_view line, QsoRecord& qso, int32_t maxPoints,
   qso.SetOperatorIndex(op >= '0' && op <= '9' ? op - '0' : 0);
 }
 
+// Every QSO line the writer makes has its 19 separators and ends in the
+// operator digit; a last line without a line end that lacks either was cut
+// short in the middle of its append.
+bool IsCutShortLine(std::string_view line) {
+  return std::count(line.begin(), line.end(), ';') < kQsoLineSeparators || line.back() == ';';
+}
+
 void ApplyOperatorLine(std::string_view line, BandLog& log) {
   const text::KeyValue kv = text::SplitKeyValue(2, line);
   if (kv.key.size() < 9 || kv.key.compare(0, 8, "OPERATOR") != 0) return;
@@ -132,6 +140,8 @@ bool ParseBandLog(std::string_view bytes, BandLog& log, TestDefaults& defaults,
   TextLines lines(bytes, kLineLength);
   std::string_view line = lines.Next();
   if (line != kDataHeader) return false;
+  const bool endsInLineEnd = bytes.back() == '\n' || bytes.back() == '\r';
+  log.LastLineCut = false;
 
   // Header: keys missing from the file keep the values held before.
   while (!lines.AtEnd() && line != kOperatorsHeader && line != kQsoHeader) {
@@ -151,6 +161,10 @@ bool ParseBandLog(std::string_view bytes, BandLog& log, TestDefaults& defaults,
     line = lines.Next();
     while (line.empty() && !lines.AtEnd()) line = lines.Next();
     if (line.empty()) break;
+    if (lines.AtEnd() && !endsInLineEnd && line.size() < kLineLength && IsCutShortLine(line)) {
+      log.LastLineCut = true;
+      break;
+    }
     ++loaded;
     ParseQsoLine(line, log.Qso(loaded), defaults.MaxQSOPoints, dxcc);
     log.QsoCount = static_cast<uint16_t>(loaded);

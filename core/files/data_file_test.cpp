@@ -613,6 +613,43 @@ TEST_F(DataFileTest, AppendAfterALastLineWithoutItsLineEnd) {
             DataFileQsoLine(log.Qso(4), 0, false, false, false));
 }
 
+// An append cut short by a kill or a power cut leaves part of a line without
+// its line end. That part is not a QSO: the log loads without it and asks for
+// a whole save, which drops it from the file. A complete last line without its
+// line end is a QSO all the same.
+TEST_F(DataFileTest, ALastLineCutShortIsLeftOutAndMarked) {
+  FillGoldenLog();
+  const std::string name = homeText + "/MV050704.DAT";
+  ASSERT_TRUE(SaveBandLog(files, 2, name));
+  const std::string whole = ReadFile(name);
+  const std::string last = "20050704;1415;G4XYZ/P;1;59;2;57;7;G4;IO91AB;0;900;250;900;N;N;N;Q;V;1";
+  ASSERT_TRUE(whole.ends_with(last + "\r\n"));
+  const std::string before = whole.substr(0, whole.size() - last.size() - 2);
+  struct Case {
+    size_t kept;  // characters of the last line that reached the disk
+    int qsos;
+    bool cut;
+  };
+  const Case cases[] = {
+      {1, 1, true},                // the first character of the date
+      {22, 1, true},               // inside the callsign
+      {last.size() - 1, 1, true},  // all but the operator digit
+      {last.size(), 2, false},     // whole, only the line end missing
+  };
+  for (const Case& c : cases) {
+    BandLog loaded;
+    TestDefaults loadedDefaults;
+    ASSERT_TRUE(ParseBandLog(before + last.substr(0, c.kept), loaded, loadedDefaults, dxcc));
+    EXPECT_EQ(loaded.QsoCount, c.qsos) << c.kept;
+    EXPECT_EQ(loaded.LastLineCut, c.cut) << c.kept;
+    EXPECT_EQ(loaded.Qso(1).Callsign, log.Qso(1).Callsign) << c.kept;
+  }
+  BandLog loaded;
+  TestDefaults loadedDefaults;
+  ASSERT_TRUE(ParseBandLog(whole, loaded, loadedDefaults, dxcc));
+  EXPECT_FALSE(loaded.LastLineCut);
+}
+
 // The whole life of a band log on the in-memory disk: the first QSO writes the
 // file, the next ones are appended, and the log read back and re-checked is
 // the log that was logged.

@@ -15,6 +15,7 @@ void ClearBandLog(BandLog& log) {
   // score the previous contest's exchanges.
   log.ExchangeMultiplierCount = 0;
   log.Comment.clear();
+  log.LastLineCut = false;
   std::fill(log.Qsos.begin(), log.Qsos.end(), QsoRecord{});
   for (auto& op : log.Operators) op.clear();
   log.ExchangeList.Counters.fill(0);

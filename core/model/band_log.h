@@ -19,6 +19,10 @@ struct BandLog {
   uint16_t QsoCount = 0;  ///< highest slot in use
   CommentText Comment;
   uint8_t FileVersion = 0;
+  /// The loaded file ended in a QSO line cut short by a write that never
+  /// finished (a kill or a power cut in the middle of an append). That line
+  /// was left out, and the next save must write the whole file.
+  bool LastLineCut = false;
   GeoPosition OwnPosition;
   uint8_t CurrentOperator = 0;  ///< 0..9
   std::array<OperatorText, kOperatorCount> Operators{};

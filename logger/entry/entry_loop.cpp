@@ -131,7 +131,8 @@ void StartLoop(BandSession& s) {
   s.entry.ModeRequest = 255;
   s.EntryExit = 0;
   s.entry.Unsaved = false;
-  s.entry.DataFileBehind = false;
+  // A loaded file whose last line was cut short is mended by the first save.
+  s.entry.DataFileBehind = s.log.LastLineCut;
   s.KeyerSpeed = static_cast<uint8_t>(s.run.setup.InitialKeyerSpeed);
   if (s.KeyerSpeed < kMinKeyerSpeed || s.KeyerSpeed > kMaxKeyerSpeed) s.KeyerSpeed = 100;
   s.entry.LastMessageKey = ' ';

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,8 +117,11 @@ inline core::DxccDatabase SmallDxccDatabase() {
 class TempHome {
  public:
   explicit TempHome(const std::string& name) {
+    // Random, not an address: test processes run side by side, and the same
+    // allocator gives them the same addresses.
     path_ = std::filesystem::temp_directory_path() /
-            ("mirvak_loop_" + name + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+            ("mirvak_loop_" + name + "_" + std::to_string(std::random_device{}()) + "_" +
+             std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

@@ -49,6 +49,7 @@ constexpr int kRestartAfter = 600;  ///< QSOs in one file before the test starts
   }
   StoreDriver driver{files, fileName};
   driver.wholeSaveEvery = wholeSaveEvery;
+  driver.unsaved = log.LastLineCut;  // as the entry loop does: the next store writes the whole file
   for (;; ++next) {
     if (log.QsoCount >= core::kLastQsoSlot) _exit(3);
     if (!driver.Store(next)) _exit(2);
