@@ -11,6 +11,7 @@
 #include "screen/menu.h"
 #include "screen/message_box.h"
 #include "setup/mirvak_setup.h"
+#include "text/path_names.h"
 #include "text/text_helpers.h"
 
 namespace setup {
@@ -41,7 +42,7 @@ std::string BackupTarget(const std::string& home, const std::string& backupDirec
   if (!home.empty() && dataFile.starts_with(prefix)) {
     return root + "/" + dataFile.substr(prefix.size());
   }
-  return root + "/" + dataFile.substr(dataFile.rfind('/') + 1);
+  return root + "/" + text::FileNameOf(dataFile);
 }
 
 /// The last characters of a path that fit a message line.
@@ -107,8 +108,7 @@ void MirvakSetup::SaveCopy() {
       written = {false, "another log there"};
     } else {
       screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Backup copy",
-                         "Another log's copy is now", kept.substr(kept.rfind('/') + 1),
-                         kBackupHelp);
+                         "Another log's copy is now", text::FileNameOf(kept), kBackupHelp);
     }
   }
   if (written.ok) written = run_.disk.WriteWhole(target, *bytes);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/files/data_file_reader.h"
+#include "text/path_names.h"
 
 namespace core {
 namespace {
@@ -12,10 +13,7 @@ constexpr int kLastNumber = 999;
 
 /// path with its extension (after the last "." of the file name) replaced.
 std::string WithExtension(const std::string& path, const std::string& extension) {
-  const size_t slash = path.rfind('/');
-  const size_t dot = path.rfind('.');
-  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (hasExtension ? path.substr(0, dot) : path) + "." + extension;
+  return text::WithoutExtension(path) + "." + extension;
 }
 
 }  // namespace

@@ -8,27 +8,18 @@
 #include "core/model/band_table.h"
 #include "screen/message_box.h"
 #include "screen/window.h"
+#include "text/path_names.h"
 
 namespace logger {
 namespace {
 
 constexpr uint16_t kStoredLogHelp = 26;
 
-std::string FileNameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string DirectoryOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
-
 }  // namespace
 
 void ShowKeptAside(screen::Screen& s, const std::string& keptAs) {
   screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Stored log kept",
-                     "The log stored before is now", FileNameOf(keptAs), kStoredLogHelp);
+                     "The log stored before is now", text::FileNameOf(keptAs), kStoredLogHelp);
 }
 
 bool SaveWholeLog(BandSession& s) {
@@ -40,9 +31,6 @@ bool SaveWholeLog(BandSession& s) {
         core::ContestFileName(s.run.HomeDirectory, s.log.Band, s.log.Qso(1).Date, "DAT");
   }
   const std::string& name = e.DataFileName;
-  // Made again at every save: an earlier attempt may have failed for want of room.
-  const std::string directory = DirectoryOf(name);
-  if (!directory.empty()) s.run.disk.MakeDirectories(directory);
 
   if (!e.DataFileOwned && core::DataFileHoldsQsos(s.run.disk, name)) {
     const std::string kept = core::KeepDataFileAside(s.run.disk, name);

@@ -14,6 +14,7 @@
 #include "screen/menu.h"
 #include "screen/message_box.h"
 #include "screen/window.h"
+#include "text/path_names.h"
 
 namespace logger {
 namespace {
@@ -22,11 +23,6 @@ constexpr uint16_t kUnsavedHelp = 27;
 constexpr int kPathWidth = 70;
 constexpr char kEnter = 13;
 constexpr char kEsc = 27;
-
-std::string FileNameOf(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 /// A path cut at the front to fit width, marked with "...".
 std::string FittedPath(const std::string& path, size_t width) {
@@ -89,7 +85,7 @@ std::string AskDirectory(BandSession& s) {
 bool SaveToDirectory(BandSession& s, const std::string& directory) {
   if (directory.empty()) return false;
   s.run.disk.MakeDirectories(directory);
-  const std::string path = directory + "/" + FileNameOf(s.entry.DataFileName);
+  const std::string path = directory + "/" + text::FileNameOf(s.entry.DataFileName);
   if (core::DataFileHoldsQsos(s.run.disk, path)) {
     const std::string kept = core::KeepDataFileAside(s.run.disk, path);
     if (kept.empty()) return false;
@@ -117,10 +113,10 @@ std::string WriteRescueCopy(BandSession& s) {
   // The band directory's name in front, so that the logs of two bands of the
   // same date do not meet in one place.
   const std::string name =
-      FileNameOf(core::BandDirectory("", s.log.Band)) + "_" +
-      FileNameOf(s.entry.DataFileName.empty()
-                     ? core::ContestFileName("", s.log.Band, s.log.Qso(1).Date, "DAT")
-                     : s.entry.DataFileName);
+      text::FileNameOf(core::BandDirectory("", s.log.Band)) + "_" +
+      text::FileNameOf(s.entry.DataFileName.empty()
+                           ? core::ContestFileName("", s.log.Band, s.log.Qso(1).Date, "DAT")
+                           : s.entry.DataFileName);
   const std::string bytes = core::DataFileText(s.log, s.defaults, n);
   for (const std::string& place : places) {
     if (place.empty() || !s.run.disk.MakeDirectories(place)) continue;

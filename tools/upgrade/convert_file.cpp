@@ -7,6 +7,7 @@
 #include "core/files/data_file_writer.h"
 #include "core/files/text_lines.h"
 #include "core/model/exchange_kind.h"
+#include "text/path_names.h"
 #include "text/text_helpers.h"
 #include "tools/upgrade/old_data_file.h"
 
@@ -25,19 +26,6 @@ constexpr int kMaxNumberedBackups = 99;
 
 std::string_view FirstLine(std::string_view bytes) {
   return core::TextLines(bytes, bytes.size()).Next();
-}
-
-std::string_view NameOf(std::string_view path) {
-  const size_t slash = path.rfind('/');
-  return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-// The path without the extension of its last part.
-std::string Stem(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const size_t dot = path.rfind('.');
-  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
-  return path.substr(0, dot);
 }
 
 // The QSO lines of a current data file, counted as its reader takes them: the
@@ -76,7 +64,7 @@ void DecideExchange(core::ContestFiles& files) {
 }  // namespace
 
 std::string BackupName(platform::Disk& disk, const std::string& dataFile) {
-  const std::string stem = Stem(dataFile);
+  const std::string stem = text::WithoutExtension(dataFile);
   auto isFree = [&disk](const std::string& name) {
     return disk.KindOf(name, /*noFollow=*/true) == platform::EntryKind::kMissing;
   };
@@ -142,7 +130,7 @@ ConversionResult ConvertDataFile(const std::string& path, char band, core::Conte
     progress.LogLine("   Cut to " + text::NumberText(core::kMaxLoggedQsos) + " QSOs, " +
                      text::NumberText(leftOut) + " left out");
   }
-  if (!backup.empty()) progress.LogLine("   Original kept as " + std::string(NameOf(backup)));
+  if (!backup.empty()) progress.LogLine("   Original kept as " + text::FileNameOf(backup));
   return {Conversion::kConverted, {}};
 }
 
