@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/files/band_settings.h"
+#include "core/files/contest_files.h"
 #include "core/model/band_log.h"
 #include "core/model/test_defaults.h"
 #include "core/nxb/nxb_database.h"
@@ -44,6 +45,14 @@ struct BandSession {
   /// loop owns them); nullptr outside it.
   MainScreenState* mainScreen = nullptr;
 };
+
+/// The session's log and test defaults with the run's screen, disk, home and
+/// DXCC table, as the contest-file readers and writers take them.
+inline core::ContestFiles ContestFilesOf(BandSession& session) {
+  RunContext& run = session.run;
+  return {run.screen,       run.disk, run.HomeDirectory,  session.log,
+          session.defaults, run.dxcc, run.DialogCancelled};
+}
 
 /// What the set-up component may reach of a band session.
 inline SetupBandView SetupBandViewOf(BandSession& session) {

@@ -45,8 +45,7 @@ bool SaveWholeLog(BandSession& s) {
     ShowKeptAside(s.run.screen, kept);
   }
 
-  core::ContestFiles files{s.run.screen, s.run.disk, s.run.HomeDirectory,  s.log,
-                           s.defaults,   s.run.dxcc, s.run.DialogCancelled};
+  core::ContestFiles files = ContestFilesOf(s);
   screen::ScreenCopy copy = screen::SaveScreen(s.run.screen);
   screen::StatusBox(s.run.screen, "Saving QSO data");
   s.run.screen.Refresh();

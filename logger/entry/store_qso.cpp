@@ -90,8 +90,7 @@ void SaveStoredQso(BandSession& s, bool rechecked) {
   if (stored == 1 || rechecked || s.entry.DataFileBehind || s.entry.DataFileName.empty()) {
     written = SaveWholeLog(s);
   } else {
-    core::ContestFiles files{s.run.screen, s.run.disk, s.run.HomeDirectory,  s.log,
-                             s.defaults,   s.run.dxcc, s.run.DialogCancelled};
+    core::ContestFiles files = ContestFilesOf(s);
     written = core::AppendQso(files, s.entry.DataFileName);
   }
   s.entry.DataFileBehind = !written;

@@ -91,8 +91,7 @@ bool SaveToDirectory(BandSession& s, const std::string& directory) {
     if (kept.empty()) return false;
     ShowKeptAside(s.run.screen, kept);
   }
-  core::ContestFiles files{s.run.screen, s.run.disk, s.run.HomeDirectory,  s.log,
-                           s.defaults,   s.run.dxcc, s.run.DialogCancelled};
+  core::ContestFiles files = ContestFilesOf(s);
   if (!core::SaveBandLog(files, s.log.QsoCount - 1, path)) return false;
   ShowPathNotice(s, "Log saved", "The log of this band is saved as", path);
   return true;

@@ -14,8 +14,7 @@ std::unique_ptr<BandSession> LoadBandSession(RunContext& run, char band,
   core::BandLog& log = session->log;
   core::ClearBandLog(log);
   log.Band = band;
-  core::ContestFiles files{run.screen,        run.disk, run.HomeDirectory,  log,
-                           session->defaults, run.dxcc, run.DialogCancelled};
+  core::ContestFiles files = ContestFilesOf(*session);
   core::LoadBandLog(files, dataFile, true, false);
   if (run.DialogCancelled) return nullptr;
   // Saved to the same file: the log's own.
