@@ -405,7 +405,7 @@ TEST_F(ContestStartTest, TheEditorOpensAtStartWhereTheSetUpOrTheFileAsksForIt) {
     const char* name;
     bool atStart;
     bool perBand;
-    const char* defaults;  ///< the test defaults file's text
+    const char* defaults;  ///< the test defaults file's text; nullptr: none
     const char* title;     ///< of the editor; nullptr: it does not open
     std::string keys;      ///< after the band menu, up to the entry loop (0 + scan: a key)
     const char* ownWwl;
@@ -416,6 +416,8 @@ TEST_F(ContestStartTest, TheEditorOpensAtStartWhereTheSetUpOrTheFileAsksForIt) {
        "General test defaults", "\x1b", "JO70FD"},
       {"asked, defaults per band", true, true, "OwnCall=OK1KHL\r\nOwnWWL=JO60LJ\r\n",
        "144 MHz test defaults", "\x1b", "JO60LJ"},
+      // No file: the internal setting's placeholder call is not the station's.
+      {"no file", false, false, nullptr, "General test defaults", " \x1b", "JO00AA"},
       // The locator the file gave could not serve: the editor opens on it.
       {"locator not valid", false, false, "OwnCall=OK1KHL\r\nOwnWWL=JO7\r\n",
        "General test defaults",
@@ -433,7 +435,8 @@ TEST_F(ContestStartTest, TheEditorOpensAtStartWhereTheSetUpOrTheFileAsksForIt) {
     const std::string file =
         c.perBand ? w.home.Path() + "/MV_C_144/MIRVAK_C.DEF" : w.home.Path() + "/MIRVAK.DEF";
     std::filesystem::create_directories(w.home.Path() + "/MV_C_144");
-    std::ofstream(file, std::ios::binary) << c.defaults;
+    std::filesystem::remove(file);
+    if (c.defaults != nullptr) std::ofstream(file, std::ios::binary) << c.defaults;
     w.keyboard.Type("c");
     for (size_t i = 0; i < c.keys.size(); ++i) {
       if (c.keys[i] == '\0') {

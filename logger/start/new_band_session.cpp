@@ -31,7 +31,10 @@ std::unique_ptr<BandSession> NewBandSession(RunContext& run, char band) {
   core::TestDefaults& defaults = session->defaults;
   const core::TestDefaultsLoad load =
       core::LoadTestDefaults(run.screen, run.disk, run.HomeDirectory, defaultsBand, defaults);
-  if (run.setup.EditTestDefaultsAtStart || defaults.OwnCall.empty() || !load.refused.empty()) {
+  // Without a file the own call is the internal setting's placeholder: a new
+  // station is asked for its own.
+  if (run.setup.EditTestDefaultsAtStart || defaults.OwnCall.empty() || !load.read ||
+      !load.refused.empty()) {
     EditTestDefaults(run.screen, DefaultsFilesOf(run), defaultsBand, defaults,
                      {.firstField = FirstRefusedField(load)});
     // The rules as the data file will give them back when the log is loaded

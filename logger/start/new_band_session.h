@@ -11,8 +11,9 @@ namespace logger {
 /// band, else from the general one (either falls back to the internal
 /// setting with its warning). The test-defaults editor then opens on them
 /// when the set-up asks for it at every start, when there is no own
-/// callsign, or when the file's own callsign or locator could not serve (on
-/// that field). The own position follows the own locator.
+/// callsign, when no file could be read, or when the file's own callsign or
+/// locator could not serve (on that field). The own position follows the own
+/// locator.
 std::unique_ptr<BandSession> NewBandSession(RunContext& run, char band);
 
 }  // namespace logger
