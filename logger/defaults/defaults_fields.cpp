@@ -33,12 +33,12 @@ constexpr std::array<uint16_t, kLastValueField> kHelp = {
 };
 
 /// A field of one digit in a range (the "used" switches and the total method).
-struct DigitSpec {
+struct DigitEntry {
   int field;
   int core::TestDefaults::*member;
   int min, max;
 };
-constexpr std::array<DigitSpec, 4> kDigitFields = {{
+constexpr std::array<DigitEntry, 4> kDigitFields = {{
     {4, &core::TestDefaults::RSTUsed, 0, 2},
     {5, &core::TestDefaults::QSOUsed, 0, 2},
     {6, &core::TestDefaults::WWLUsed, 0, 2},
@@ -46,12 +46,12 @@ constexpr std::array<DigitSpec, 4> kDigitFields = {{
 }};
 
 /// A whole-number field in a range.
-struct NumberSpec {
+struct NumberEntry {
   int field;
   int core::TestDefaults::*member;
   int min, max;
 };
-constexpr std::array<NumberSpec, 8> kNumberFields = {{
+constexpr std::array<NumberEntry, 8> kNumberFields = {{
     {11, &core::TestDefaults::QSOPointsMultiplier, 1, 100},
     {13, &core::TestDefaults::QSOCalcMethod, 1, 11},
     {14, &core::TestDefaults::WWLBonus, 0, 1000},
@@ -62,10 +62,10 @@ constexpr std::array<NumberSpec, 8> kNumberFields = {{
     {19, &core::TestDefaults::OptionalExchangeMultiplier, 0, 100},
 }};
 
-template <typename Spec, size_t N>
-const Spec* FindSpec(const std::array<Spec, N>& specs, int field) {
-  for (const Spec& spec : specs) {
-    if (spec.field == field) return &spec;
+template <typename Entry, size_t N>
+const Entry* FindEntry(const std::array<Entry, N>& entries, int field) {
+  for (const Entry& entry : entries) {
+    if (entry.field == field) return &entry;
   }
   return nullptr;
 }
@@ -95,30 +95,30 @@ platform::KeyPair EditText(screen::Screen& s, int row, Bounded& value,
   return key;
 }
 
-platform::KeyPair EditDigit(screen::Screen& s, const DigitSpec& spec, int& value) {
+platform::KeyPair EditDigit(screen::Screen& s, const DigitEntry& entry, int& value) {
   const int entered = value;
   auto digit = static_cast<uint8_t>(InRange(value, 0, 9) ? value : 0);
   const platform::KeyPair key =
-      screen::DigitField(s, kValueColumn, spec.field, static_cast<uint8_t>(spec.min),
-                         static_cast<uint8_t>(spec.max), FieldHelp(spec.field), digit);
+      screen::DigitField(s, kValueColumn, entry.field, static_cast<uint8_t>(entry.min),
+                         static_cast<uint8_t>(entry.max), FieldHelp(entry.field), digit);
   value = digit;
-  if (key.ch == kEsc && !InRange(value, spec.min, spec.max)) {
+  if (key.ch == kEsc && !InRange(value, entry.min, entry.max)) {
     value = entered;
-    screen::WriteAt(s, kValueColumn, spec.field, text::NumberText(value));
+    screen::WriteAt(s, kValueColumn, entry.field, text::NumberText(value));
   }
   return key;
 }
 
-platform::KeyPair EditNumber(screen::Screen& s, const NumberSpec& spec, int& value) {
+platform::KeyPair EditNumber(screen::Screen& s, const NumberEntry& entry, int& value) {
   const int entered = value;
   auto number = static_cast<int16_t>(value);
   const platform::KeyPair key =
-      screen::NumberField(s, kValueColumn, spec.field, static_cast<int16_t>(spec.min),
-                          static_cast<int16_t>(spec.max), FieldHelp(spec.field), number);
+      screen::NumberField(s, kValueColumn, entry.field, static_cast<int16_t>(entry.min),
+                          static_cast<int16_t>(entry.max), FieldHelp(entry.field), number);
   value = number;
-  if (key.ch == kEsc && !InRange(value, spec.min, spec.max)) {
+  if (key.ch == kEsc && !InRange(value, entry.min, entry.max)) {
     value = entered;
-    screen::ClearLineFrom(s, kValueColumn, spec.field);
+    screen::ClearLineFrom(s, kValueColumn, entry.field);
     s.Write(text::NumberText(value));
   }
   return key;
@@ -211,11 +211,11 @@ uint16_t FieldHelp(int field) {
 }
 
 std::string FieldValueText(const core::TestDefaults& d, int field) {
-  if (const DigitSpec* spec = FindSpec(kDigitFields, field)) {
-    return text::NumberText(d.*(spec->member));
+  if (const DigitEntry* entry = FindEntry(kDigitFields, field)) {
+    return text::NumberText(d.*(entry->member));
   }
-  if (const NumberSpec* spec = FindSpec(kNumberFields, field)) {
-    return text::NumberText(d.*(spec->member));
+  if (const NumberEntry* entry = FindEntry(kNumberFields, field)) {
+    return text::NumberText(d.*(entry->member));
   }
   switch (field) {
     case 1:
@@ -247,11 +247,11 @@ std::string ListFileMark(platform::Disk& disk, const std::string& homeDirectory,
 
 platform::KeyPair EditField(screen::Screen& s, const FieldContext& context, core::TestDefaults& d,
                             int field) {
-  if (const DigitSpec* spec = FindSpec(kDigitFields, field)) {
-    return EditDigit(s, *spec, d.*(spec->member));
+  if (const DigitEntry* entry = FindEntry(kDigitFields, field)) {
+    return EditDigit(s, *entry, d.*(entry->member));
   }
-  if (const NumberSpec* spec = FindSpec(kNumberFields, field)) {
-    return EditNumber(s, *spec, d.*(spec->member));
+  if (const NumberEntry* entry = FindEntry(kNumberFields, field)) {
+    return EditNumber(s, *entry, d.*(entry->member));
   }
   const screen::TextFieldOptions exchange = {
       .width = 6, .allowed = kExchangeCharacters, .upper = true, .help = FieldHelp(field)};
