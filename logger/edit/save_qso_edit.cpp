@@ -115,15 +115,15 @@ void WriteQso(BandSession& s, int b, const QsoEditValues& v, const std::string& 
   }
 }
 
-/// The duplicates of a callsign that QSO b no longer has count again until
-/// the re-check finds which of them is the duplicate now: marking only ever
-/// adds duplicates, so without this a QSO whose twin was corrected away would
-/// stay at 0 points.
-void FreeDuplicatesOf(BandSession& s, int b, std::string_view raw) {
+/// The duplicates of a callsign count again until the re-check finds which
+/// of them is the duplicate now: marking only ever adds duplicates, so
+/// without this a QSO whose twin was corrected away, or made incomplete,
+/// would stay at 0 points.
+void FreeDuplicatesOf(BandSession& s, std::string_view raw) {
   if (raw.empty()) return;
   for (int i = 1; i < s.log.QsoCount; ++i) {
     core::QsoRecord& q = s.log.Qso(i);
-    if (i == b || q.Status() != 'D' || core::RawCallOf(q) != raw) continue;
+    if (q.Status() != 'D' || core::RawCallOf(q) != raw) continue;
     if (!core::IsComplete(s.log, s.defaults, i)) continue;
     q.SetStatus('V');
     q.QsoPoints = QsoPointsAt(s, i, SetDistance(s, q));
@@ -150,7 +150,8 @@ void RecheckAfterEdit(BandSession& s, int b, const core::QsoRecord& old) {
   screen::ScreenCopy copy = screen::SaveScreen(s.run.screen);
   screen::StatusBox(s.run.screen, "Sorting and checking data");
   if (full) {
-    if (raw != oldRaw) FreeDuplicatesOf(s, b, oldRaw);
+    FreeDuplicatesOf(s, oldRaw);
+    FreeDuplicatesOf(s, raw);
     core::MarkDuplicates(log, s.defaults, n);
     core::CountDxccs(log, s.run.dxcc, n);
     if (exchanges) core::CountExchanges(log, s.defaults, n);
