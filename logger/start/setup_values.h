@@ -20,6 +20,8 @@ struct SetupValues {
   // Entry options.
   bool StoreOnEmptyEnter = false;
   bool ConfirmBeforeStore = false;
+  /// After an edit opened from the Up browse the browse goes on, instead of ending.
+  bool StayInBrowseAfterEdit = false;
   bool SpaceIsEnter = false;
   std::string CommaText = "59";
   int InitialKeyerSpeed = 100;
