@@ -463,5 +463,34 @@ TEST_F(ContestStartTest, TheEditorOpensAtStartWhereTheSetUpOrTheFileAsksForIt) {
   }
 }
 
+// The start's editor does not normalise by itself; the start does, so that the
+// log is scored by the rules its data file gives back when it is loaded again.
+TEST_F(ContestStartTest, RulesEditedAtStartAreTheRulesOfTheReloadedLog) {
+  run.setup.EditTestDefaultsAtStart = true;
+  std::ofstream(w.home.Path() + "/MIRVAK.DEF", std::ios::binary)
+      << "OwnCall=OK1KHL\r\nOwnWWL=JO70FD\r\nRSTUsed=1\r\nQSOUsed=1\r\nWWLUsed=1\r\n"
+         "WWLType=Short\r\nShortToNormal=Yes\r\nQSOCalcMethod=1\r\nWWLBonus=100\r\n";
+  w.keyboard.Type("c");
+  for (int i = 0; i < 6; ++i) w.keyboard.PressScan(scan::kDown);  // OK mark, then 1..6
+  w.keyboard.Type("0");  // no locators: method 1 becomes 2 at the next move
+  w.keyboard.PressScan(scan::kDown);
+  w.keyboard.Esc();
+  w.Line("DL0GTH 59 59001");
+  w.Leave();
+  std::unique_ptr<BandSession> s = StartFromScratch(run, setup);
+  EXPECT_EQ(w.keyboard.Pending(), 0u);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->defaults.WWLUsed, 0);
+  EXPECT_EQ(s->defaults.QSOCalcMethod, 2);
+  EXPECT_EQ(s->defaults.WWLType, 'N');
+  EXPECT_FALSE(s->defaults.ShortToNormal);
+  EXPECT_EQ(s->defaults.WWLBonus, 0);
+
+  core::BandLog reloaded;
+  core::TestDefaults reloadedDefaults;
+  ASSERT_TRUE(core::ParseBandLog(ReadAll(w.DataFile()), reloaded, reloadedDefaults, run.dxcc));
+  EXPECT_TRUE(reloadedDefaults == s->defaults);
+}
+
 }  // namespace
 }  // namespace logger
