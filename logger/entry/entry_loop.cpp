@@ -11,7 +11,7 @@
 #include "logger/entry/entry_keys.h"
 #include "logger/entry/entry_rows.h"
 #include "logger/entry/log_saving.h"
-#include "logger/entry/modifier_layers.h"
+#include "logger/layers/modifier_layers.h"
 #include "logger/entry/score_refresh.h"
 #include "logger/entry/unsaved_exit.h"
 #include "logger/interpret/worked_before.h"
