@@ -140,3 +140,115 @@ TEST_F(FindQsosTest, EscInTheDialogEndsTheSearch) {
 
 }  // namespace
 }  // namespace logger
+
+namespace logger {
+namespace {
+
+struct FindInDatabaseTest : testing::FindFixture {
+  void Database(const std::vector<core::NxbRecord>& records) {
+    std::string bytes;
+    for (const core::NxbRecord& r : records) core::AppendNxbRecord(r, bytes);
+    s.callDatabase.Assign(bytes);
+  }
+};
+
+TEST_F(FindInDatabaseTest, MatchesInColumnsWithTheirSigns) {
+  using testing::Station;
+  Database({Station("DL1ABC", "JO31XX"), Station("G4XYZ", "IO91WM"), Station("OZ1ABC", "JO65AB"),
+            Station("SM7XYZ", "JO65AB")});
+  s.run.setup.FindAnywhereInDatabase = true;
+  keyboard.Enter();         // takes "*AB" as it is offered
+  keyboard.PressChar('X');  // typed while the scan runs: dropped, the scan goes on
+  keyboard.Idle(100);       // (ESC there would stop it)
+  keyboard.Esc();
+  FindQsos(s, true, "59 AB");
+  EXPECT_EQ(Shot(0, 10, 12), Golden("                        ╔══ NXB find ════════════════╗\n"
+                                    "                        ║                            ║\n"
+                                    "                        ║   Input > *AB              ║\n"));
+  EXPECT_EQ(LastShot(1, 6),
+            "\n"
+            " Callsign         WWL1    Callsign         WWL1      Callsign         WWL1\n"
+            " DL1ABC         < JO31XX\n"
+            " OZ1ABC         - JO65AB\n"
+            " SM7XYZ         > JO65AB\n"
+            " - /\\/\\/\\/\\/\\/\\/\\/\\/\\/\\ -\n");
+}
+
+TEST_F(FindInDatabaseTest, ThreeColumnsOf22AndNoMoreThan66) {
+  using testing::Station;
+  std::vector<core::NxbRecord> records;
+  for (int i = 1; i <= 70; ++i) records.push_back(Station("OZ" + std::to_string(100 + i), "JO65"));
+  Database(records);
+  s.run.setup.FindWithoutAsking = true;
+  keyboard.Idle(100);
+  keyboard.Esc();
+  FindQsos(s, true, "OZ*");
+  const std::string page = LastShot(1, 25);
+  EXPECT_EQ(LastShot(3, 3),
+            " OZ101          < JO65    OZ123          < JO65      OZ145          < JO65\n");
+  EXPECT_EQ(LastShot(24, 24),
+            " OZ122          < JO65    OZ144          < JO65      OZ166          < JO65\n");
+  EXPECT_EQ(page.find("OZ167"), std::string::npos);
+  EXPECT_EQ(page.find("/\\/\\"), std::string::npos);
+
+  // 23 matches: the 23rd heads the second column, the end mark goes below it.
+  records.resize(23);
+  Database(records);
+  keyboard.Idle(100);
+  keyboard.Esc();
+  FindQsos(s, true, "OZ*");
+  EXPECT_EQ(LastShot(3, 4),
+            " OZ101          < JO65    OZ123          < JO65\n"
+            " OZ102          < JO65    - /\\/\\/\\/\\/\\/\\/\\/\\/\\/\\ -\n");
+}
+
+TEST_F(FindInDatabaseTest, NothingWithoutAnOpenDatabase) {
+  const platform::PageCells before = scr.page;
+  FindQsos(s, true, "OZ1ABC");
+  EXPECT_EQ(scr.page, before);
+  EXPECT_TRUE(terminal.shots.empty());
+}
+
+/// A keyboard on which ESC is pressed while the code polls it for the n-th time,
+/// and pressed once more to leave the results.
+struct EscAtPoll : platform::fake::FakeKeyboard {
+  explicit EscAtPoll(int64_t n) : escAt(n) {}
+  bool KeyAvailable() override {
+    if (++polls == escAt) {
+      Esc();
+      Esc();
+    }
+    return FakeKeyboard::KeyAvailable();
+  }
+  int64_t polls = 0;
+  int64_t escAt;
+};
+
+TEST(FindInLargeDatabaseTest, EscStopsTheScanBeforeTheNextRecord) {
+  testing::TempHome home("find_esc");
+  EscAtPoll keyboard(150001);  // polled before each record: ESC comes after record 150000
+  platform::fake::FakeSpeaker speaker;
+  platform::fake::FakeClock clock;
+  screen::testing::ShotTerminal terminal;
+  screen::Screen scr{keyboard, speaker, clock, &terminal};
+  scr.discardTypeAhead = false;
+  platform::fake::FakeEnvironment environment;
+  platform::fake::FakeDisk disk;
+  RunContext run{scr, environment, disk};
+  BandSession s{run};
+  ASSERT_TRUE(s.callDatabase.Open(testing::BigDatabaseFile(home, 300000)));
+  s.run.setup.FindWithoutAsking = true;
+  s.run.setup.FindAnywhereInDatabase = true;
+
+  FindQsos(s, true, "59 /P");
+
+  ASSERT_FALSE(terminal.shots.empty());
+  const std::string page = screen::testing::PageRows(terminal.shots.back(), 1, 25);
+  // DL010000/P .. DL150000/P, and not DL150001/P, the record after the ESC.
+  EXPECT_NE(page.find(" DL150000/P     < JO31AA\n - /\\/\\"), std::string::npos) << page;
+  EXPECT_EQ(page.find("DL150001/P"), std::string::npos) << page;
+  EXPECT_EQ(keyboard.Pending(), 0u);
+}
+
+}  // namespace
+}  // namespace logger
