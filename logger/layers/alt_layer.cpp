@@ -89,8 +89,7 @@ void SwapDatabaseLocators(BandSession& s) {
   screen::Screen& scr = s.run.screen;
   const uint8_t bg = static_cast<uint8_t>((scr.state.attr >> 4) & 7);
   screen::WriteAtColoured(scr, 58, kCurrentRow, scr.colours.HighlightText, bg, e.DbWwl1 + "    ");
-  screen::WriteAtColoured(scr, 58, kPreviousRow, scr.colours.HighlightText, bg,
-                          e.DbWwl2 + "    ");
+  screen::WriteAtColoured(scr, 58, kPreviousRow, scr.colours.HighlightText, bg, e.DbWwl2 + "    ");
   const core::DistanceBearing d = core::DistanceAndBearing(
       s.log.OwnPosition, s.defaults.OwnWWL.view(), e.DbWwl1, s.bandSettings.kmBell);
   screen::WriteAt(scr, 67, kCurrentRow, text::PadNumber(d.KmInteger, ' ', 6, true));

@@ -212,7 +212,8 @@ TEST(NewBandTest, TheWindowListsTheBandsAndALetterChangesBand) {
   EXPECT_EQ(w.session.entry.NextBand, 'E');
   std::string window;
   for (const platform::PageCells& page : terminal.shots) {
-    if (PageRows(page, 17, 17).find("New band") != std::string::npos) window = PageRows(page, 17, 23);
+    if (PageRows(page, 17, 17).find("New band") != std::string::npos)
+      window = PageRows(page, 17, 23);
   }
   EXPECT_EQ(window, "");
 }

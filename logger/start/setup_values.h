@@ -65,6 +65,12 @@ struct SetupValues {
   /// A fragment must be longer than this to be searched in the call database.
   int NxbMinFragment = 2;
 
+  // Find (F8, Shift+F8).
+  /// The first search takes the last word of the entry line at once, without asking.
+  bool FindWithoutAsking = false;
+  /// A call database search finds its text anywhere in a callsign or locator.
+  bool FindAnywhereInDatabase = false;
+
   // Scoring and clock.
   double Method9Factor = 1;
   double Method10Factor = 1;
