@@ -127,6 +127,7 @@ const std::vector<SetupKey>& Keys() {
       Text("CallDatabaseFile", &SetupValues::CallDatabaseFile, 255),
       Flag("StoreOnEmptyEnter", &SetupValues::StoreOnEmptyEnter),
       Flag("ConfirmBeforeStore", &SetupValues::ConfirmBeforeStore),
+      Flag("StayInBrowseAfterEdit", &SetupValues::StayInBrowseAfterEdit),
       Flag("SpaceIsEnter", &SetupValues::SpaceIsEnter),
       Text("CommaText", &SetupValues::CommaText, 2),
       Number("InitialKeyerSpeed", &SetupValues::InitialKeyerSpeed, 20, 200),

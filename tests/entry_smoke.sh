@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The logger run as an operator runs it, in a terminal (tmux): a contest
-# started from scratch on the one band of the set-up, three QSOs typed and
-# looked up (F8, F4), the band left with F10 and the program with F10, then
-# the data file it wrote checked line by line.
+# started from scratch on the one band of the set-up, three QSOs typed, the
+# locator of the second corrected with F6, the QSOs looked up with F8 and F4,
+# the band left with F10 and the program with F10, then the data file it wrote
+# checked line by line.
 # Arguments: BINARY_DIR SOURCE_DIR. Exit 77 (skipped) without tmux or without
 # the programs and the DXCC database that the build makes.
 set -u
@@ -67,6 +68,21 @@ find_and_list() {
   keys Escape
   wait_for "Total-points"
 }
+
+# QSO 2's locator corrected with F6: the form takes keys one at a time, as typed.
+keys F6
+wait_for "Select edit QSO"
+type_slowly 2
+keys Enter
+wait_for "Edit QSO 2"
+for key in Up Up F3; do
+  keys $key
+  sleep 0.2
+done
+type_slowly JO82AA
+keys Enter
+wait_for "SP6KBL +599 +002 599 +012 +JO82AA +237"
+
 find_and_list
 
 keys F10
@@ -107,8 +123,8 @@ first=$(grep -n '^\[QSORecords\]$' "$work/data.txt" | cut -d: -f1)
   fail "the operator is not OK1KHL"
 day='20[0-9]{6};[0-2][0-9][0-5][0-9]'
 check_line $((first + 1)) "$day;DL0GTH;1;59;1;59;1;;JO50VI;0;192;278;192;;N;N;;V;0"
-check_line $((first + 2)) "$day;SP6KBL;2;599;2;599;12;;JO81DF;0;177;46;177;;N;N;;V;0"
+check_line $((first + 2)) "$day;SP6KBL;2;599;2;599;12;;JO82AA;0;237;27;237;;N;N;;V;0"
 check_line $((first + 3)) "$day;OZ1FDH;1;57;3;55;3;;JO65HP;0;624;349;624;;N;N;;V;0"
 [ "$(sed -n "$((first + 1)),\$p" "$work/data.txt" | grep -c .)" = 3 ] ||
   fail "not exactly three QSO lines in $file"
-echo "entry smoke: three QSOs logged and saved as expected"
+echo "entry smoke: three QSOs logged, one corrected, and saved as expected"

@@ -81,6 +81,14 @@ std::string_view RawCallOf(const QsoRecord& qso) {
   return call.substr(position - 1, length);
 }
 
+bool OtherQsoHasRawCall(const BandLog& log, int slot, std::string_view raw) {
+  if (raw.empty()) return false;
+  for (int i = 1; i < log.QsoCount; ++i) {
+    if (i != slot && RawCallOf(log.Qso(i)) == raw) return true;
+  }
+  return false;
+}
+
 void MarkDuplicates(BandLog& log, const TestDefaults& defaults, int n) {
   n = Clamp(n);
   if (n == 0) return;

@@ -11,6 +11,10 @@ namespace core {
 /// when the span is 0.
 std::string_view RawCallOf(const QsoRecord& qso);
 
+/// Whether a logged QSO other than `slot` has the raw callsign (never for an
+/// empty one).
+bool OtherQsoHasRawCall(const BandLog& log, int slot, std::string_view raw);
+
 /// Marks duplicates among QSOs 1..n: QSOs with the same raw callsign are
 /// compared in order of callsign and QSO number; of two the complete one (the
 /// earlier when both are) stays and the other gets status D and 0 points.

@@ -29,10 +29,7 @@ core::ScoringFactors Factors(const SetupValues& setup) {
   return f;
 }
 
-int32_t QsoPoints(const BandSession& s, int slot) {
-  return core::CalcQsoPoints(s.log.Qso(slot), s.defaults, s.run.dxcc, s.entry.KmReal,
-                             Factors(s.run.setup));
-}
+int32_t QsoPoints(const BandSession& s, int slot) { return QsoPointsAt(s, slot, s.entry.KmReal); }
 
 /// A complete QSO that is not valid as typed (stored as a duplicate): the
 /// whole log is checked again, which decides which of the QSOs with its
@@ -98,13 +95,18 @@ void SaveStoredQso(BandSession& s, bool rechecked) {
 
 }  // namespace
 
-void PrintQso(BandSession& s, int slot) {
+int32_t QsoPointsAt(const BandSession& s, int slot, double km) {
+  return core::CalcQsoPoints(s.log.Qso(slot), s.defaults, s.run.dxcc, km, Factors(s.run.setup));
+}
+
+void PrintQso(BandSession& s, int slot, std::string_view heading) {
   const int port = s.run.setup.PrinterPort;
   if (!s.run.setup.PrintEachQso || port == 0) return;
   const bool wide = s.run.setup.PrinterCodes;
   core::QsoLineMarks marks;
   marks.show = true;
   std::string text;
+  if (!heading.empty()) text += "\r\n" + std::string(heading) + "\r\n";
   if (wide) text += s.run.setup.WidePrintStart;
   text += s.log.Band;
   text += ' ';
@@ -112,6 +114,7 @@ void PrintQso(BandSession& s, int slot) {
                : core::FormatQsoLine(s.log, slot, s.defaults, false, marks);
   text += "\r\n";
   if (wide) text += s.run.setup.WidePrintEnd;
+  if (!heading.empty()) text += "\r\n";
 
   platform::PrinterDevice* printer = s.run.printer;
   bool ok = printer != nullptr && printer->Open(port);

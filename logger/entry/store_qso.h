@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string_view>
+
 #include "logger/entry/band_session.h"
 
 namespace logger {
@@ -9,6 +12,12 @@ namespace logger {
 void StoreQso(BandSession& s);
 
 /// Prints the QSO in slot on the set-up's printer; any failure only beeps.
-void PrintQso(BandSession& s, int slot);
+/// A heading goes on a line of its own before it, with an empty line before
+/// the heading and after the QSO.
+void PrintQso(BandSession& s, int slot, std::string_view heading = {});
+
+/// The points of the QSO in slot at the real distance km, by the contest's
+/// method and the set-up's factors.
+int32_t QsoPointsAt(const BandSession& s, int slot, double km);
 
 }  // namespace logger

@@ -5,7 +5,9 @@
 #include "core/geography/callsign_check.h"
 #include "core/geography/callsign_parts.h"
 #include "core/geography/dxcc_lookup.h"
+#include "logger/edit/edit_qso.h"
 #include "logger/entry/entry_rows.h"
+#include "logger/entry/score_refresh.h"
 #include "logger/interpret/current_qso.h"
 #include "logger/interpret/interpret_word.h"
 #include "logger/interpret/live_lookup.h"
@@ -95,7 +97,7 @@ void RemoveAlreadyWorkedBox(BandSession& s) {
   ShowPreviousValues(s);
 }
 
-void AlreadyWorked(core::QsoRecord& q, BandSession& s, const std::string& call,
+void AlreadyWorked(core::QsoRecord& q, BandSession& s, const std::string& call, int workedQso,
                    std::string& restOfLine) {
   EntryState& e = s.entry;
   e.StoreAnyway = true;
@@ -118,9 +120,14 @@ void AlreadyWorked(core::QsoRecord& q, BandSession& s, const std::string& call,
       Show(s, kQslColumn, kCurrentRow, "", 1);
       break;
     }
+    case 'E':
+      // The earlier QSO may be the one that was logged wrongly.
+      EditQso(s, true, workedQso);
+      RefreshScore(s, true);
+      restOfLine.clear();
+      ClearEntry(s);
+      break;
     default:
-      // "E" opens the earlier QSO in the QSO editor once there is one; until then it
-      // clears the entry like "C".
       restOfLine.clear();
       ClearEntry(s);
       break;
@@ -193,7 +200,7 @@ void CallsignWord(core::QsoRecord& q, BandSession& s, std::string word, std::str
       ClearEntry(s);
       return;
     }
-    AlreadyWorked(q, s, word, restOfLine);
+    AlreadyWorked(q, s, word, worked.WorkedQso, restOfLine);
     return;
   }
 

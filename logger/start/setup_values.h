@@ -20,6 +20,8 @@ struct SetupValues {
   // Entry options.
   bool StoreOnEmptyEnter = false;
   bool ConfirmBeforeStore = false;
+  /// After an edit opened from the Up browse the browse goes on, instead of ending.
+  bool StayInBrowseAfterEdit = false;
   bool SpaceIsEnter = false;
   std::string CommaText = "59";
   int InitialKeyerSpeed = 100;
@@ -42,6 +44,13 @@ struct SetupValues {
   int KeyerKind = 0;
   int KeyerPort = 0;  // 0 = no keyer
   int KeyerPortAddress = 0;
+  /// The names of the ten stored messages in the Ctrl layer's legend (5 characters).
+  std::array<std::string, 10> MessageNames{"Msg 1", "Msg 2", "Msg 3", "Msg 4", "Msg 5",
+                                           "Msg 6", "Msg 7", "Msg 8", "Msg 9", "Msg10"};
+
+  // Rotator.
+  /// The bearings of Alt+1 .. Alt+0, Alt+- and Alt+= in degrees.
+  std::array<int, 11> BearingPresets{};
 
   // Word interpretation and the match display while typing.
   /// A report typed alone is the report received (reports sent carry "S" or "Y", a word
