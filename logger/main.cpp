@@ -7,6 +7,7 @@
 #include "platform/console.h"
 #include "platform/posix_disk.h"
 #include "platform/posix_environment.h"
+#include "platform/posix_keyer_link.h"
 #include "platform/system_clock.h"
 #include "screen/screen.h"
 
@@ -16,6 +17,8 @@ int main() {
   platform::PosixEnvironment environment;
   platform::PosixDisk disk;
   screen::Screen screen(console, console, clock, &console);
+  platform::PosixKeyerLink keyerLink;
   auto state = std::make_unique<logger::RunContext>(screen, environment, disk);
+  state->keyerLink = &keyerLink;
   return logger::RunMirvak(*state, std::cout, logger::ModuleSetupLoader());
 }

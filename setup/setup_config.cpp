@@ -157,6 +157,7 @@ const std::vector<SetupKey>& Keys() {
       Flag("FindAnywhereInDatabase", &SetupValues::FindAnywhereInDatabase),
       Number("KeyerKind", &SetupValues::KeyerKind, 0, 3),
       Number("KeyerPort", &SetupValues::KeyerPort, 0, 4),
+      Text("KeyerLinkTarget", &SetupValues::KeyerLinkTarget, 255),
       Factor("Method9Factor", &SetupValues::Method9Factor),
       Factor("Method10Factor", &SetupValues::Method10Factor),
       Factor("Method11Factor", &SetupValues::Method11Factor),

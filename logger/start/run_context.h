@@ -8,6 +8,7 @@
 #include "logger/start/setup_values.h"
 #include "platform/disk.h"
 #include "platform/environment.h"
+#include "platform/keyer_link.h"
 #include "platform/printer_device.h"
 #include "screen/screen.h"
 
@@ -49,6 +50,10 @@ struct RunContext {
   /// The printers LPT1, LPT2, ...; nullptr when the program has none set up
   /// (printing each QSO then only beeps).
   platform::PrinterDevice* printer = nullptr;
+  /// The link to an external keyer program (KeyerKind 3); nullptr: none.
+  platform::KeyerLink* keyerLink = nullptr;
+  /// A failure of the keyer link has been shown; cleared when a payload gets through.
+  bool KeyerLinkProblemShown = false;
 };
 
 /// What the set-up component may reach of the run.

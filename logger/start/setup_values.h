@@ -44,6 +44,9 @@ struct SetupValues {
   int KeyerKind = 0;
   int KeyerPort = 0;  // 0 = no keyer
   int KeyerPortAddress = 0;
+  /// Where KeyerKind 3 hands its messages: "udp:HOST:PORT", "cwdaemon:HOST:PORT"
+  /// (numeric addresses) or a file or FIFO path; empty: nowhere.
+  std::string KeyerLinkTarget;
   /// The names of the ten stored messages in the Ctrl layer's legend (5 characters;
   /// the tenth shows 4).
   std::array<std::string, 10> MessageNames{"Msg 1", "Msg 2", "Msg 3", "Msg 4", "Msg 5",
