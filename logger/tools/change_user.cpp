@@ -27,6 +27,12 @@ void DrawOperators(screen::Screen& scr, const core::BandLog& log) {
   }
 }
 
+/// A digit alone names an entry of the list, and a free one names nobody.
+bool NamesFreeEntry(const core::BandLog& log, const std::string& answer) {
+  return answer.size() == 1 && answer[0] >= '0' && answer[0] <= '9' &&
+         log.Operators[static_cast<size_t>(answer[0] - '0')].empty();
+}
+
 /// The entry of the operator list that the answer names: its digit, or its
 /// callsign; a new callsign takes the first free entry. -1 when all ten are
 /// taken by others.
@@ -71,7 +77,7 @@ void ChangeUser(BandSession& s) {
     if (key.ch == kEsc) break;
     if (key.ch != kEnter) continue;
     answer = text::TrimChars(" ", answer);
-    if (!answer.empty()) break;
+    if (!answer.empty() && !NamesFreeEntry(log, answer)) break;
     screen::Beep(scr);
   }
   int chosen = -1;

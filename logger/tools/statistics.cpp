@@ -18,7 +18,7 @@ namespace logger {
 namespace {
 
 constexpr int kHours = 12;
-constexpr int kLabelWidth = 22;
+constexpr int kLabelWidth = 18;
 
 /// An hour of a day: the date yyyymmdd and the hour 0..23.
 struct Hour {
@@ -104,7 +104,7 @@ void ShowStatistics(BandSession& s, char kind) {
   screen::ScreenCopy copy = screen::SaveScreen(scr);
   const bool cursorWasOn = scr.cursorVisible;
   screen::CursorOff(scr);
-  screen::OpenWindow(scr, 18, 3, 62, 22, scr.colours.MenuText, scr.colours.MenuBackground,
+  screen::OpenWindow(scr, 12, 3, 68, 21, scr.colours.MenuText, scr.colours.MenuBackground,
                      Title(kind));
   screen::WriteAt(scr, 3, 2, Label("QSOs") + text::NumberText(n));
   screen::WriteAt(scr, 3, 3, Label("QSO points") + text::NumberText(std::lround(points)));
