@@ -81,7 +81,7 @@ void AltIKey(BandSession& s) {
   screen::ScreenCopy copy = screen::SaveScreen(scr);
   const bool cursorWasOn = scr.cursorVisible;
   screen::CursorOff(scr);
-  screen::OpenWindow(scr, 8, 9, 72, 16, scr.colours.MenuText, scr.colours.MenuBackground,
+  screen::OpenWindow(scr, 8, 9, 72, 17, scr.colours.MenuText, scr.colours.MenuBackground,
                      "Information");
   screen::WriteAt(scr, 3, 2, Label("Callsign") + call);
   screen::WriteAt(scr, 3, 3, Label("DXCC") + entity);
