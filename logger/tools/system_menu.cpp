@@ -26,7 +26,7 @@ void SystemMenu(BandSession& s) {
   screen::ScreenCopy copy = screen::SaveScreen(scr);
   const bool cursorWasOn = scr.cursorVisible;
   screen::CursorOff(scr);
-  const int width = static_cast<int>(std::max<size_t>(path.size(), 40)) + 4;
+  const int width = static_cast<int>(std::max<size_t>(path.size(), 40)) + 6;
   const int x1 = (80 - width) / 2;
   screen::OpenWindow(scr, x1, 10, x1 + width - 1, 16, scr.colours.MenuText,
                      scr.colours.MenuBackground, "System");
