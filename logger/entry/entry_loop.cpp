@@ -11,10 +11,10 @@
 #include "logger/entry/entry_keys.h"
 #include "logger/entry/entry_rows.h"
 #include "logger/entry/log_saving.h"
-#include "logger/entry/modifier_layers.h"
 #include "logger/entry/score_refresh.h"
 #include "logger/entry/unsaved_exit.h"
 #include "logger/interpret/worked_before.h"
+#include "logger/layers/modifier_layers.h"
 #include "logger/views/main_screen.h"
 #include "screen/keys.h"
 #include "screen/message_box.h"
@@ -55,13 +55,20 @@ bool WaitForKey(BandSession& s) {
     if (s.EntryExit != 0) return false;
     const std::optional<uint8_t> known = keyboard.HeldModifiers();
     const uint8_t held = known.value_or(0);
+    // A layer returns once its modifier is released: look again at once.
     if (held & platform::kShiftHeld) {
       ShiftLayer(s, std::nullopt);
-    } else if (held & platform::kCtrlHeld) {
+      continue;
+    }
+    if (held & platform::kCtrlHeld) {
       CtrlLayer(s, std::nullopt);
-    } else if (held & platform::kAltHeld) {
+      continue;
+    }
+    if (held & platform::kAltHeld) {
       AltLayer(s, std::nullopt);
-    } else if (s.mainScreen != nullptr) {
+      continue;
+    }
+    if (s.mainScreen != nullptr) {
       ShowClock(s.run.screen, s.run.setup.UtcOffsetMinutes, s.mainScreen->Clock);
     }
     keyboard.WaitForKey(
