@@ -5,6 +5,7 @@
 
 #include "core/model/scoring.h"
 #include "logger/tools/tools_fixture.h"
+#include "text/text_helpers.h"
 
 namespace logger {
 namespace {
@@ -71,6 +72,28 @@ TEST_F(DeleteQsoTest, NoEscAndNoQsoChangeNothing) {
   EXPECT_FALSE(Delete("9", 'Y'));  // no such QSO: nothing is asked
   EXPECT_EQ(s.log.Qso(2).Callsign, "SP6KBL");
   EXPECT_EQ(QsoLines(w.DataFile()), before);
+}
+
+TEST_F(DeleteQsoTest, AltF7InTheLoopRefreshesTheScore) {
+  w.keyboard.SetHeld(std::nullopt);  // a terminal that sends Alt+F7 as one sequence
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.Line("SP6KBL 599 599012 JO81DF");
+  w.Line("OE3KLU 57 55003 JN88EF");
+  w.keyboard.Press({static_cast<char>(platform::scan::kAltF1 + 6), 0}, platform::kAltHeld);
+  w.Line("3");
+  w.keyboard.PressChar('Y');
+  w.keyboard.Idle(2000);
+  w.Leave();
+  RunEntryLoop(s);
+  ASSERT_EQ(s.log.Qso(3).Callsign, "ERROR");
+  // The score header as the loop left it: three QSOs, the points of the first two.
+  const int points = s.log.Qso(1).QsoPoints + s.log.Qso(2).QsoPoints;
+  const std::string figures = screen::testing::PageRows(w.scr.page, 4, 4);
+  EXPECT_EQ(figures.substr(4, 4), "   3");
+  EXPECT_EQ(figures.substr(10, 10), text::PadNumber(points, ' ', 10, true)) << figures;
+  EXPECT_EQ(figures.substr(31, 4), "   2");  // squares: JN88 gone
+  EXPECT_EQ(figures.substr(38, 4), "   2");  // DXCCs: OE gone
+  EXPECT_EQ(QsoLines(w.DataFile())[2], "20240504;1412;ERROR;0;;3;;;;;0;0;0;0;;;;;E;0");
 }
 
 }  // namespace

@@ -110,5 +110,24 @@ TEST_F(InsertQsoTest, RefusedCasesLeaveLogAndFileAlone) {
   EXPECT_EQ(QsoLines(w.DataFile()), before);
 }
 
+TEST_F(InsertQsoTest, ShiftF7InTheLoopInsertsTheTypedLine) {
+  s.defaults.QSOUsed = 0;
+  w.keyboard.SetHeld(std::nullopt);  // a terminal that sends Shift+F7 as one sequence
+  w.Line("DL0GTH 59 59R JO50VI");
+  w.Line("SP6KBL 599 599R JO81DF");
+  w.keyboard.Type("OK1ABC 59 57R JO60AA");
+  w.keyboard.Press({static_cast<char>(platform::scan::kShiftF1 + 6), 0}, platform::kShiftHeld);
+  w.Line("1");
+  w.keyboard.Idle(2000);
+  w.Leave();
+  RunEntryLoop(s);
+  ASSERT_EQ(s.log.QsoCount, 4);
+  EXPECT_EQ(s.log.Qso(1).Callsign, "OK1ABC");
+  EXPECT_EQ(s.log.Qso(2).Callsign, "DL0GTH");
+  EXPECT_EQ(s.log.Qso(3).Callsign, "SP6KBL");
+  EXPECT_EQ(screen::testing::PageRows(w.scr.page, 4, 4).substr(4, 4), "   3");
+  EXPECT_EQ(QsoLines(w.DataFile()).size(), 3u);
+}
+
 }  // namespace
 }  // namespace logger
