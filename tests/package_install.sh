@@ -51,6 +51,7 @@ dpkg -i "$deb" >"$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i";
 useradd -m -s /bin/sh "$user" || fail "useradd"
 own=$(getent passwd "$user" | cut -d: -f6)/.local/share/mirvak
 [ "$(su - "$user" -c 'command -v mirvak')" = /usr/bin/mirvak ] || fail "mirvak is not on the user's PATH"
+[ "$(su - "$user" -c 'command -v WAKEIO')" = /usr/bin/WAKEIO ] || fail "WAKEIO is not on the user's PATH"
 
 screen_text() { tmux -S "$sock" capture-pane -p -J -t user; }
 wait_for() {  # extended regular expression; up to 15 s
