@@ -56,7 +56,10 @@ int TakeSocketError(int fd) {
 
 }  // namespace
 
-PosixKeyerLink::~PosixKeyerLink() { Close(); }
+PosixKeyerLink::~PosixKeyerLink() {
+  if (pttOn_) Send(targetText_, "8");
+  Close();
+}
 
 void PosixKeyerLink::Close() {
   if (fd_ >= 0) ::close(fd_);
@@ -64,6 +67,8 @@ void PosixKeyerLink::Close() {
 }
 
 KeyerLinkResult PosixKeyerLink::Send(std::string_view target, std::string_view payload) {
+  if (payload == "4") pttOn_ = true;
+  if (payload == "8") pttOn_ = false;
   if (target != targetText_) {
     Close();
     targetText_ = target;

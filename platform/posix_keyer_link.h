@@ -18,6 +18,9 @@ namespace platform {
 ///   FIFO without a reader gives kNoReader at once; a reader that went away
 ///   gives kNoReader too (SIGPIPE is held off), and the next payload opens the
 ///   path again.
+/// A link that switched PTT on ("4") and was not told "8" since sends "8"
+/// when it is destroyed, so that a normal end of the program never leaves the
+/// external keyer's transmitter on.
 class PosixKeyerLink : public KeyerLink {
  public:
   PosixKeyerLink() = default;
@@ -36,6 +39,7 @@ class PosixKeyerLink : public KeyerLink {
   std::string targetText_;
   LinkTarget target_;
   int fd_ = -1;
+  bool pttOn_ = false;
 };
 
 }  // namespace platform

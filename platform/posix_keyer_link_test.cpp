@@ -98,6 +98,27 @@ TEST_F(PosixKeyerLinkTest, UdpSendsOneWrappedDatagramPerPayload) {
   EXPECT_EQ(keyer.Receive(100), "(none)");
 }
 
+// A link that is destroyed with PTT on switches it off; one without sends nothing more.
+TEST_F(PosixKeyerLinkTest, PttGoesOffWhenTheLinkEnds) {
+  UdpListener keyer;
+  {
+    PosixKeyerLink ending;
+    EXPECT_EQ(ending.Send(keyer.target(), "4"), KeyerLinkResult::kSent);
+    EXPECT_EQ(ending.Send(keyer.target(), "1;CQ;100;0"), KeyerLinkResult::kSent);
+  }
+  EXPECT_EQ(keyer.Receive(), "{$MirvakWVK;1;4}");
+  EXPECT_EQ(keyer.Receive(), "{$MirvakWVK;1;1;CQ;100;0}");
+  EXPECT_EQ(keyer.Receive(), "{$MirvakWVK;1;8}");
+  {
+    PosixKeyerLink ending;
+    EXPECT_EQ(ending.Send(keyer.target(), "4"), KeyerLinkResult::kSent);
+    EXPECT_EQ(ending.Send(keyer.target(), "8"), KeyerLinkResult::kSent);
+  }
+  EXPECT_EQ(keyer.Receive(), "{$MirvakWVK;1;4}");
+  EXPECT_EQ(keyer.Receive(), "{$MirvakWVK;1;8}");
+  EXPECT_EQ(keyer.Receive(100), "(none)");
+}
+
 TEST_F(PosixKeyerLinkTest, UdpWithoutListenerIsRefused) {
   UdpListener gone;
   const std::string target = gone.target();
