@@ -42,10 +42,11 @@ free_port() {
     'print IO::Socket::INET->new(LocalAddr => "127.0.0.1", LocalPort => 0, Proto => "udp")->sockport'
 }
 
-# The set-up of one band with the external keyer at the given target.
+# The set-up of one band with the external keyer at the given target
+# (KeyerPort 0 would be no keyer at all; with KeyerKind 3 no port is opened).
 keyer_setup() {
   one_band_contest
-  printf '%s\r\n' KeyerKind=3 "KeyerLinkTarget=$1" InitialKeyerSpeed=120 \
+  printf '%s\r\n' KeyerKind=3 KeyerPort=1 "KeyerLinkTarget=$1" InitialKeyerSpeed=120 \
     'CwMessage5=CQ TEST $MC' >> "$home/MIRVAK.INI"
 }
 
