@@ -109,13 +109,18 @@ DateSpan QsoDateSpan(const BandLog& log) {
   return span;
 }
 
-std::string ExportFileName(std::string_view dataFile, std::string_view ownCall, char band,
-                           std::string_view extension) {
+std::string CallForFileName(std::string_view ownCall) {
   std::string name;
   for (const char c : ownCall) {
     const bool plain = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     name += plain ? c : '_';
   }
+  return name;
+}
+
+std::string ExportFileName(std::string_view dataFile, std::string_view ownCall, char band,
+                           std::string_view extension) {
+  std::string name = CallForFileName(ownCall);
   name += '_';
   name += band;
   name += '.';

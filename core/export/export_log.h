@@ -55,6 +55,10 @@ struct DateSpan {
 };
 DateSpan QsoDateSpan(const BandLog& log);
 
+/// The own call as it stands in file names: every character other than
+/// A..Z and 0..9 (the "/" of a portable call, say) written as "_".
+std::string CallForFileName(std::string_view ownCall);
+
 /// The default name of an export beside the data file:
 /// <own call>_<band letter>.<extension>, every character of the call other
 /// than A..Z and 0..9 (the "/" of a portable call, say) written as "_".
