@@ -9,12 +9,14 @@ namespace {
 // SplitKeyValue mode: comment dropped, value trimmed, case kept.
 constexpr int kTrimmedValue = 1;
 
-std::string WithoutControls(std::string_view value) {
+// What a value of the file can hold: no control characters and no "!" (it
+// starts a comment), at most kStationValueWidth characters, no outer blanks.
+std::string CleanValue(std::string_view value) {
   std::string out;
-  for (const char c : value.substr(0, kStationValueWidth)) {
-    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) out += c;
+  for (const char c : value) {
+    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F && c != '!') out += c;
   }
-  return out;
+  return text::TrimChars(" ", std::string_view(out).substr(0, kStationValueWidth));
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ StationData ParseStationText(std::string_view text) {
     const text::KeyValue kv = text::SplitKeyValue(kTrimmedValue, line);
     for (const StationKey& key : kStationKeys) {
       if (kv.key == text::UpperText(key.key)) {
-        station.*key.field = WithoutControls(kv.value);
+        station.*key.field = CleanValue(kv.value);
         break;
       }
     }
@@ -47,7 +49,7 @@ std::string StationText(const StationData& station) {
   for (const StationKey& key : kStationKeys) {
     out += key.key;
     out += '=';
-    out += WithoutControls(station.*key.field);
+    out += CleanValue(station.*key.field);
     out += "\r\n";
   }
   return out;

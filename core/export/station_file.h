@@ -63,13 +63,15 @@ inline constexpr std::string_view kStationFileName = "STATION.INI";
 std::string StationFilePath(std::string_view homeDirectory);
 
 /// The station data of the text of a STATION.INI: key lines (keys compared
-/// without blanks and case, "!" starts a comment, values trimmed and cut to
-/// kStationValueWidth); unknown keys are ignored, missing keys stay empty.
+/// without blanks and case, "!" starts a comment); a value loses its control
+/// characters, is cut to kStationValueWidth and trimmed. Unknown keys are
+/// ignored, missing keys stay empty.
 StationData ParseStationText(std::string_view text);
 
 /// The whole file: every key in kStationKeys order as "Key=value", CR LF.
-/// Line ends and other control characters in a value are left out, so that a
-/// value never makes a line of its own.
+/// Each value as the reader would take it, and without "!": line ends and
+/// other control characters never make a line of their own, and the value
+/// reads back as written.
 std::string StationText(const StationData& station);
 
 /// Reads STATION.INI of the home directory; empty data when there is none.

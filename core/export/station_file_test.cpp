@@ -29,13 +29,13 @@ TEST(StationText, WritesEveryKeyInOrderAndReadsBack) {
   StationData station;
   station.TName = "Contest";
   station.SAntH = "12m";
-  station.RPhon = "+45 1234\r\nCQSOP=1";
+  station.RPhon = " +45 1234\r\nCQSOP=1 ! home";
   EXPECT_EQ(StationText(station),
             "TName=Contest\r\nPSect=\r\nPClub=\r\nPExch=\r\nPAdr1=\r\nPAdr2=\r\nRName=\r\n"
             "RCall=\r\nRAdr1=\r\nRAdr2=\r\nRPoCo=\r\nRCity=\r\nRCoun=\r\n"
-            "RPhon=+45 1234CQSOP=1\r\nRHBBS=\r\nMOpe1=\r\nMOpe2=\r\nSTXEq=\r\nSPowe=\r\n"
+            "RPhon=+45 1234CQSOP=1  home\r\nRHBBS=\r\nMOpe1=\r\nMOpe2=\r\nSTXEq=\r\nSPowe=\r\n"
             "SRXEq=\r\nSAnte=\r\nSAntH=12m\r\n");
-  station.RPhon = "+45 1234CQSOP=1";
+  station.RPhon = "+45 1234CQSOP=1  home";
   EXPECT_EQ(ParseStationText(StationText(station)), station);
 }
 
