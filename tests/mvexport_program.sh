@@ -80,6 +80,13 @@ status=0
 [[ $(ls "$contest") == $'MV260607.DAT\nSM7_OZ1ABC_E.ADI\nSM7_OZ1ABC_E.LOG' ]] ||
   fail "files left: $(ls "$contest")"
 
+# A write that fails leaves nothing behind and says why in one line.
+status=0
+"$program" cabrillo "$data" "$work/none/NAC.LOG" > "$work/out.txt" 2> "$work/err.txt" || status=$?
+[[ $status == 1 && ! -s $work/out.txt && ! -e $work/none ]] || fail "a failed write: exit $status"
+[[ $(wc -l < "$work/err.txt") == 1 ]] && grep -q "^mvexport: cannot write $work/none/NAC.LOG: " "$work/err.txt" ||
+  fail "a failed write said: $(cat "$work/err.txt")"
+
 # The data file itself is never the output; bad arguments give the usage.
 status=0
 "$program" edi "$data" "$contest/../MV260607/MV260607.DAT" 2> "$work/err.txt" || status=$?
