@@ -31,9 +31,20 @@ std::string StampOf(const std::string& dataFile) {
   return name.size() == 12 ? name.substr(2, 6) : "";
 }
 
-std::vector<std::string> Written(const std::string& path, const platform::WriteResult& result) {
-  if (!result.ok) return {"Not written: " + path, result.error};
-  return {"Written: " + path};
+// The path as the window shows it: below the home directory without it, and
+// the end of a path too long for the line.
+std::string ShownPath(const std::string& home, const std::string& path) {
+  constexpr size_t kRoom = kLineWidth - 13;
+  std::string shown =
+      !home.empty() && path.starts_with(home + "/") ? path.substr(home.size() + 1) : path;
+  if (shown.size() > kRoom) shown = "..." + shown.substr(shown.size() - (kRoom - 3));
+  return shown;
+}
+
+std::vector<std::string> Written(const std::string& home, const std::string& path,
+                                 const platform::WriteResult& result) {
+  if (!result.ok) return {"Not written: " + ShownPath(home, path), result.error};
+  return {"Written: " + ShownPath(home, path)};
 }
 
 std::vector<std::string> WriteAdifOfDate(const logger::SetupRunView& run,
@@ -58,7 +69,8 @@ std::vector<std::string> WriteAdifOfDate(const logger::SetupRunView& run,
   const std::string path = run.HomeDirectory + "/" +
                            core::CallForFileName(logs.front()->defaults.OwnCall.view()) + "_" +
                            stamp + ".ADI";
-  std::vector<std::string> lines = Written(path, run.disk.WriteWhole(path, core::AdifText(inputs)));
+  std::vector<std::string> lines =
+      Written(run.HomeDirectory, path, run.disk.WriteWhole(path, core::AdifText(inputs)));
   lines.push_back(std::to_string(logs.size()) + " band logs");
   return lines;
 }
@@ -80,16 +92,16 @@ std::vector<std::string> WriteExport(const logger::SetupRunView& run, const std:
 
   if (format == ExportFormat::kAdif) {
     const std::string path = core::ExportFileName(dataFile, call, band, "ADI");
-    return Written(path, run.disk.WriteWhole(path, core::AdifText({&input, 1})));
+    return Written(run.HomeDirectory, path, run.disk.WriteWhole(path, core::AdifText({&input, 1})));
   }
   if (format == ExportFormat::kCabrillo) {
     const std::string path = core::ExportFileName(dataFile, call, band, "LOG");
-    return Written(path, run.disk.WriteWhole(path, core::CabrilloText(input)));
+    return Written(run.HomeDirectory, path, run.disk.WriteWhole(path, core::CabrilloText(input)));
   }
   const std::string path = core::ExportFileName(dataFile, call, band, "EDI");
   const std::string edi = core::EdiText(input);
   const platform::WriteResult result = run.disk.WriteWhole(path, edi);
-  std::vector<std::string> lines = Written(path, result);
+  std::vector<std::string> lines = Written(run.HomeDirectory, path, result);
   if (!result.ok) return lines;
   const std::vector<core::EdiFault> faults = core::CheckEdiText(edi);
   if (faults.empty()) {

@@ -60,7 +60,7 @@ TEST_F(EdiFilesTest, EachFormatIsWrittenBesideTheLog) {
       {ExportFormat::kCabrillo, "OZ1ABC_P_C.LOG", {}},
   };
   for (const auto& [format, name, more] : cases) {
-    std::vector<std::string> expected = {"Written: " + (contest / name).string()};
+    std::vector<std::string> expected = {"Written: MV_C_144/MV050704/" + name};
     expected.insert(expected.end(), more.begin(), more.end());
     EXPECT_EQ(WriteExport(logger::SetupRunViewOf(run), dataFile, format), expected) << name;
     EXPECT_EQ(ReadFile(contest / name), Golden(name)) << name;
@@ -74,7 +74,7 @@ TEST_F(EdiFilesTest, FaultsOfTheLogCheckAreListed) {
   WriteFile("MV_C_144/MV050704/MV050704.DAT", log);
   EXPECT_EQ(WriteExport(logger::SetupRunViewOf(run), dataFile, ExportFormat::kEdi),
             (std::vector<std::string>{
-                "Written: " + (contest / "OZ1ABC_P_C.EDI").string(),
+                "Written: MV_C_144/MV050704/OZ1ABC_P_C.EDI",
                 "The log check found 1 fault:", "Line 48: callsign G3/ABC/P/X is not valid"}));
 }
 
@@ -84,7 +84,7 @@ TEST_F(EdiFilesTest, AdifOfTheDateTakesEveryBandsLog) {
   WriteFile("MV_E_432/MV050704/MV050704.DAT", log);
   const fs::path path = home / "OZ1ABC_P_050704.ADI";
   EXPECT_EQ(WriteExport(logger::SetupRunViewOf(run), dataFile, ExportFormat::kAdifOfDate),
-            (std::vector<std::string>{"Written: " + path.string(), "2 band logs"}));
+            (std::vector<std::string>{"Written: OZ1ABC_P_050704.ADI", "2 band logs"}));
   const std::string adif = ReadFile(path);
   EXPECT_EQ(adif.substr(0, Golden("OZ1ABC_P_C.ADI").size()), Golden("OZ1ABC_P_C.ADI"));
   EXPECT_NE(adif.find("<BAND:4>70cm"), std::string::npos);
@@ -97,6 +97,7 @@ TEST_F(EdiFilesTest, ScreenWritesTheChosenFormatAndShowsTheCheck) {
   const platform::PageCells before = screen.page;
   setup.EdiFiles();
   EXPECT_EQ(ReadFile(contest / "OZ1ABC_P_C.EDI"), Golden("OZ1ABC_P_C.EDI"));
+  EXPECT_NE(ShownText().find("Written: MV_C_144/MV050704/OZ1ABC_P_C.EDI"), std::string::npos);
   EXPECT_NE(ShownText().find("The log check passed."), std::string::npos);
   EXPECT_NE(ShownText().find("Press ESC to return"), std::string::npos);
   EXPECT_EQ(keyboard.Pending(), 0u);
