@@ -14,8 +14,9 @@ enum class ExportFormat { kEdi, kAdif, kCabrillo, kAdifOfDate };
 /// Writes the chosen format of the band log in dataFile beside it (the ADIF
 /// of a date: of every band's log of that date, named after the date), with
 /// the station data of STATION.INI; an EDI file then goes through the log
-/// check. Gives the lines to show: what was written, and the faults or that
-/// the check passed; or why nothing was written.
+/// check. Gives the lines to show: what was written (the path below the home
+/// directory), and the faults or that the check passed; or why nothing was
+/// written.
 std::vector<std::string> WriteExport(const logger::SetupRunView& run, const std::string& dataFile,
                                      ExportFormat format);
 

@@ -27,7 +27,9 @@ std::string EdiQsoLine(const ExportLog& source, int slot, int sentSerial, bool n
 
 /// The whole EDI file of the band log, CR LF, ASCII: header, [Remarks] with
 /// the comment, [QSORecords;N] with a line per QSO (removed QSOs left out)
-/// and [END;Mirvak version].
+/// and [END;Mirvak version]. The header's claims are those of the re-checked
+/// log (CToSc its total score, rounded); PExch is the station's, else the
+/// own optional exchange; TDate of a log without QSOs is ";".
 std::string EdiText(const ExportInput& input);
 
 }  // namespace core
