@@ -94,7 +94,6 @@ TEST_F(EdiFilesTest, ScreenWritesTheChosenFormatAndShowsTheCheck) {
   keyboard.Enter();    // the contest of 050704 on 144 MHz
   keyboard.Type("1");  // EDI
   keyboard.Esc();      // leaves the outcome
-  const platform::PageCells before = screen.page;
   setup.EdiFiles();
   EXPECT_EQ(ReadFile(contest / "OZ1ABC_P_C.EDI"), Golden("OZ1ABC_P_C.EDI"));
   EXPECT_NE(ShownText().find("Written: MV_C_144/MV050704/OZ1ABC_P_C.EDI"), std::string::npos);

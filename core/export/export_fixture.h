@@ -56,16 +56,17 @@ struct ExportFixture : ::testing::Test {
 
   /// The test log, loaded.
   ExportLog& Loaded() {
-    const ExportLoad outcome = LoadLogForExport(disk, kExportHome, kExportDataFile, dxcc, *source);
+    const ExportLoad outcome =
+        LoadLogForExport(disk, kExportHome, kExportDataFile, dxcc, *exportLog);
     EXPECT_EQ(outcome, ExportLoad::kOk);
-    return *source;
+    return *exportLog;
   }
 
   ExportInput Input() { return {Loaded(), station, "9.9"}; }
 
   platform::fake::MemoryDisk disk;
   DxccDatabase dxcc = ExportDxcc();
-  std::unique_ptr<ExportLog> source = std::make_unique<ExportLog>();
+  std::unique_ptr<ExportLog> exportLog = std::make_unique<ExportLog>();
   StationData station;
 };
 

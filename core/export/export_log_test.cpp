@@ -39,7 +39,7 @@ TEST_F(ExportFixture, BandComesFromThePathWhenTheFileNamesNone) {
   disk.AddFile(testing::kExportDataFile, file);
   EXPECT_EQ(Loaded().log.Band, 'C');
   disk.AddFile("/tmp/x/MV050704.DAT", file);
-  EXPECT_EQ(LoadLogForExport(disk, kExportHome, "/tmp/x/MV050704.DAT", dxcc, *source),
+  EXPECT_EQ(LoadLogForExport(disk, kExportHome, "/tmp/x/MV050704.DAT", dxcc, *exportLog),
             ExportLoad::kNoBand);
 }
 
@@ -54,7 +54,7 @@ TEST_F(ExportFixture, LoadFailuresAreNamed) {
        "/home/mv/notes.txt is not a Mirvak data file"},
   };
   for (const auto& [path, outcome, message] : cases) {
-    EXPECT_EQ(LoadLogForExport(disk, kExportHome, path, dxcc, *source), outcome) << path;
+    EXPECT_EQ(LoadLogForExport(disk, kExportHome, path, dxcc, *exportLog), outcome) << path;
     EXPECT_EQ(ExportLoadError(outcome, path), message);
   }
   EXPECT_EQ(ExportLoadError(ExportLoad::kNoBand, "/x/MV.DAT"), "/x/MV.DAT names no band");
