@@ -64,7 +64,8 @@ std::string OperatorCall(const BandSession& session) {
 }
 
 /// The chain of entry loops, from the first band on.
-std::unique_ptr<BandSession> RunBands(RunContext& run, SetupComponent& setup, char band) {
+std::unique_ptr<BandSession> RunBands(RunContext& run, SetupComponent& setup, char band,
+                                      const MultibandOptions& options) {
   MultibandMemory memory;
   std::unique_ptr<BandSession> session;
   std::string operatorCall;
@@ -105,7 +106,7 @@ std::unique_ptr<BandSession> RunBands(RunContext& run, SetupComponent& setup, ch
     } else {
       CarryOperator(*session, operatorCall);
     }
-    ChooseOperatorAndLog(*session, setup);
+    options.bandLoop(*session, setup);
     operatorCall = OperatorCall(*session);
 
     // A loop that ended at the log's limits (EntryExit 0) ends the contest
@@ -122,7 +123,8 @@ std::unique_ptr<BandSession> RunBands(RunContext& run, SetupComponent& setup, ch
 
 }  // namespace
 
-std::unique_ptr<BandSession> MultibandContest(RunContext& run, SetupComponent& setup) {
+std::unique_ptr<BandSession> MultibandContest(RunContext& run, SetupComponent& setup,
+                                              const MultibandOptions& options) {
   run.MultibandMode = true;
   run.screen.transmitting = false;
 
@@ -133,7 +135,7 @@ std::unique_ptr<BandSession> MultibandContest(RunContext& run, SetupComponent& s
   char band = ' ';
   BandMenu(run.screen, run.setup.SetupBands, band, run.DialogCancelled);
   std::unique_ptr<BandSession> session;
-  if (!run.DialogCancelled) session = RunBands(run, setup, band);
+  if (!run.DialogCancelled) session = RunBands(run, setup, band, options);
   run.MultibandMode = false;
   return session;
 }
