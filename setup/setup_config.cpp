@@ -153,6 +153,8 @@ const std::vector<SetupKey>& Keys() {
       Flag("LookUpRawCall", &SetupValues::LookUpRawCall),
       Flag("MatchWhileTyping", &SetupValues::MatchWhileTyping),
       Number("NxbMinFragment", &SetupValues::NxbMinFragment, 1, 14),
+      Flag("FindWithoutAsking", &SetupValues::FindWithoutAsking),
+      Flag("FindAnywhereInDatabase", &SetupValues::FindAnywhereInDatabase),
       Number("KeyerKind", &SetupValues::KeyerKind, 0, 3),
       Number("KeyerPort", &SetupValues::KeyerPort, 0, 4),
       Factor("Method9Factor", &SetupValues::Method9Factor),

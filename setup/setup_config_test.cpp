@@ -83,6 +83,18 @@ TEST(SetupConfigTest, UtcOffsetIsAutoUnlessANumberWasTyped) {
   EXPECT_NE(SetupText(config).find("\r\nUtcOffsetMinutes=-300\r\n"), std::string::npos);
 }
 
+TEST(SetupConfigTest, FindOptionsAreOffUntilSetAndAreWritten) {
+  SetupConfig config;
+  EXPECT_FALSE(config.values.FindWithoutAsking);
+  EXPECT_FALSE(config.values.FindAnywhereInDatabase);
+  ApplySetupText("FindWithoutAsking=yes\r\nFindAnywhereInDatabase=1\r\n", config);
+  EXPECT_TRUE(config.values.FindWithoutAsking);
+  EXPECT_TRUE(config.values.FindAnywhereInDatabase);
+  const std::string text = SetupText(config);
+  EXPECT_NE(text.find("\r\nFindWithoutAsking=YES\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nFindAnywhereInDatabase=YES\r\n"), std::string::npos) << text;
+}
+
 TEST(SetupConfigTest, WrittenTextReadsBackToTheSameConfiguration) {
   SetupConfig written;
   written.values.SetupBands = "BDF";

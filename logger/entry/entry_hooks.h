@@ -5,19 +5,10 @@
 
 namespace logger {
 
-// Where the entry loop hands over to tools that are not built yet: the log
-// views and the QSO editor, the CW keyer with its port and link, and the Tab
-// key's PTT. Each hook does nothing for now; the loop calls it at the place
-// and with the values the tool will need.
-
-/// F4: the whole log, full screen.
-void ShowWholeLogHook(BandSession& s);
-/// F6: choose a logged QSO and edit it.
-void ChooseEditQsoHook(BandSession& s);
-/// F8: find QSOs in the log matching the entry line.
-void FindInLogHook(BandSession& s, const std::string& entryLine);
-/// Up: edit the last logged QSO.
-void EditLastQsoHook(BandSession& s);
+// Where the entry loop hands over to tools that are not built yet: the CW
+// keyer with its port and link, and the Tab key's PTT. Each hook does nothing
+// for now; the loop calls it at the place and with the values the tool will
+// need.
 
 /// Ctrl+F5..Ctrl+F10: key stored CW message `key` for QSO qsoNumber at
 /// KeyerSpeed (a speed prefix in the message may change KeyerSpeed).

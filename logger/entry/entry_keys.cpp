@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "logger/edit/browse_edit.h"
 #include "logger/entry/entry_hooks.h"
 #include "logger/entry/entry_rows.h"
 #include "logger/entry/process_entry.h"
+#include "logger/find/find_qsos.h"
+#include "logger/find/list_screen.h"
 #include "logger/interpret/live_lookup.h"
 #include "logger/views/log_view.h"
 #include "screen/help_display.h"
@@ -78,19 +81,19 @@ bool HandleExtendedKey(BandSession& s, char scanCode) {
       ClearEntry(s);
       break;
     case scan::kF4:
-      ShowWholeLogHook(s);
+      ShowLogInOrder(s);
       break;
     case scan::kF5:
       NextLogView(s);
       break;
     case scan::kF6:
-      ChooseEditQsoHook(s);
+      SelectEditQso(s);
       break;
     case scan::kF7:
       if (setup != nullptr) setup->ChooseMode(s.entry.ModeRequest);
       break;
     case scan::kF8:
-      FindInLogHook(s, s.entry.EntryLine);
+      FindQsos(s, false, s.entry.EntryLine);
       break;
     case scan::kF9:
       if (setup != nullptr) setup->DosShell(s.entry.DataFileName);
@@ -114,7 +117,7 @@ bool HandleExtendedKey(BandSession& s, char scanCode) {
       DeleteUnderCursor(s);
       break;
     case scan::kUp:
-      EditLastQsoHook(s);
+      BrowseEditQso(s);
       break;
     case scan::kDown:
       SendMessage(s, IsBlankEntry(s) ? s.log.QsoCount - 1 : s.log.QsoCount, s.entry.LastMessageKey);

@@ -44,6 +44,13 @@ struct SetupValues {
   int KeyerKind = 0;
   int KeyerPort = 0;  // 0 = no keyer
   int KeyerPortAddress = 0;
+  /// The names of the ten stored messages in the Ctrl layer's legend (5 characters).
+  std::array<std::string, 10> MessageNames{"Msg 1", "Msg 2", "Msg 3", "Msg 4", "Msg 5",
+                                           "Msg 6", "Msg 7", "Msg 8", "Msg 9", "Msg10"};
+
+  // Rotator.
+  /// The bearings of Alt+1 .. Alt+0, Alt+- and Alt+= in degrees.
+  std::array<int, 11> BearingPresets{};
 
   // Word interpretation and the match display while typing.
   /// A report typed alone is the report received (reports sent carry "S" or "Y", a word
@@ -57,6 +64,12 @@ struct SetupValues {
   bool MatchWhileTyping = true;
   /// A fragment must be longer than this to be searched in the call database.
   int NxbMinFragment = 2;
+
+  // Find (F8, Shift+F8).
+  /// The first search takes the last word of the entry line at once, without asking.
+  bool FindWithoutAsking = false;
+  /// A call database search finds its text anywhere in a callsign or locator.
+  bool FindAnywhereInDatabase = false;
 
   // Scoring and clock.
   double Method9Factor = 1;

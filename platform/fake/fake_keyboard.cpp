@@ -14,11 +14,35 @@ void FakeKeyboard::Idle(int64_t ms) {
   if (ms > 0) script_.push_back({.key = {}, .modifiers = 0, .idleMs = ms});
 }
 
+void FakeKeyboard::Hold(std::optional<uint8_t> held) {
+  script_.push_back({.key = {}, .modifiers = 0, .idleMs = 0, .holds = true, .held = held});
+}
+
+bool FakeKeyboard::ApplyHolds() {
+  const std::optional<uint8_t> before = held_;
+  while (!script_.empty() && script_.front().holds) {
+    held_ = script_.front().held;
+    script_.pop_front();
+  }
+  return held_ != before;
+}
+
+bool FakeKeyboard::KeyAvailable() {
+  ApplyHolds();
+  return !script_.empty() && script_.front().idleMs == 0;
+}
+
+std::optional<uint8_t> FakeKeyboard::HeldModifiers() {
+  ApplyHolds();
+  return held_;
+}
+
 void FakeKeyboard::PassTime(int64_t ms) {
   if (clock_ != nullptr) clock_->ms += ms;
 }
 
 bool FakeKeyboard::WaitForKey(const WaitOptions& options) {
+  ApplyHolds();
   if (options.modifiersSeen && held_.value_or(0) != *options.modifiersSeen) {
     ++idleWakes;
     return false;
@@ -35,13 +59,18 @@ bool FakeKeyboard::WaitForKey(const WaitOptions& options) {
     }
     PassTime(idle);
     script_.pop_front();
+    if (ApplyHolds() && options.modifiersSeen) {
+      ++idleWakes;
+      return false;
+    }
   }
   if (script_.empty()) throw KeysExhausted();
   return true;
 }
 
 KeyPair FakeKeyboard::ReadKey() {
-  WaitForKey({});
+  while (!WaitForKey({})) {
+  }
   Step step = script_.front();
   script_.pop_front();
   lastModifiers_ = step.modifiers;

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -22,6 +23,8 @@ class FakeKeyboard : public Keyboard {
     KeyPair key;
     uint8_t modifiers = 0;
     int64_t idleMs = 0;  ///< > 0: no key, this long
+    bool holds = false;  ///< no key: from here on HeldModifiers reports held
+    std::optional<uint8_t> held = std::nullopt;
   };
 
   /// Ordinary characters, one key each.
@@ -38,22 +41,28 @@ class FakeKeyboard : public Keyboard {
   void SetClock(FakeClock* clock) { clock_ = clock; }
   /// What HeldModifiers reports (nullopt: the source cannot tell).
   void SetHeld(std::optional<uint8_t> held) { held_ = held; }
+  /// A press or release of modifiers at this point of the script: once the
+  /// keys before it are read, HeldModifiers reports held.
+  void Hold(std::optional<uint8_t> held);
   /// Keys and idle times still in the script.
   size_t Pending() const { return script_.size(); }
 
   /// Without a key at the front: passes idle time up to the deadline; throws
   /// KeysExhausted when the script is over (the wait would never end).
   bool WaitForKey(const WaitOptions& options) override;
-  bool KeyAvailable() override { return !script_.empty() && script_.front().idleMs == 0; }
+  bool KeyAvailable() override;
   KeyPair ReadKey() override;
   uint8_t LastKeyModifiers() override { return lastModifiers_; }
-  std::optional<uint8_t> HeldModifiers() override { return held_; }
+  std::optional<uint8_t> HeldModifiers() override;
 
   /// Waits that ended without a key (at a deadline or a change of modifiers).
   int idleWakes = 0;
 
  private:
   void PassTime(int64_t ms);
+  /// Takes the presses and releases at the front of the script; true when
+  /// the held modifiers changed.
+  bool ApplyHolds();
 
   std::deque<Step> script_;
   uint8_t lastModifiers_ = 0;

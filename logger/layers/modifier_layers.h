@@ -10,13 +10,12 @@ namespace logger {
 // ways: while its modifier is held and no key is waiting (firstKey empty),
 // where the keyboard can tell held modifiers; or when a key arrives that
 // carries the modifier (Shift+F1..F10, Ctrl+F1..F10, Ctrl+letter, Alt+letter,
-// Alt+digit, Alt+F1..F10), which is then the layer's first key. A layer
-// returns when the modifier is released (or, without a held-modifier source,
-// when its time is up) and leaves the entry line's cursor as it found it.
-//
-// For now the layers are empty: they show no legend, take no key and return
-// at once. A key handed to them is dropped, as the plain loop drops keys it
-// does not take.
+// Alt+digit, Alt+F1..F10), which is then the layer's first key and acts at
+// once. A layer shows its legend on the bottom row and returns when the
+// modifier is released, or, where the keyboard cannot tell held modifiers,
+// when the next key comes or its legend has stood for a moment; it puts the
+// bottom row and the entry line's cursor back as it found them. A band
+// change (EntryExit 1) ends it at once.
 
 void ShiftLayer(BandSession& s, std::optional<platform::KeyPair> firstKey);
 void CtrlLayer(BandSession& s, std::optional<platform::KeyPair> firstKey);
