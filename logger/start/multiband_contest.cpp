@@ -64,8 +64,7 @@ std::string OperatorCall(const BandSession& session) {
 }
 
 /// The chain of entry loops, from the first band on.
-std::unique_ptr<BandSession> RunBands(RunContext& run, SetupComponent& setup, char band,
-                                      const MultibandOptions& options) {
+std::unique_ptr<BandSession> RunBands(RunContext& run, SetupComponent& setup, char band) {
   MultibandMemory memory;
   std::unique_ptr<BandSession> session;
   std::string operatorCall;
@@ -106,7 +105,7 @@ std::unique_ptr<BandSession> RunBands(RunContext& run, SetupComponent& setup, ch
     } else {
       CarryOperator(*session, operatorCall);
     }
-    options.bandLoop(*session, setup);
+    ChooseOperatorAndLog(*session, setup);
     operatorCall = OperatorCall(*session);
 
     // A loop that ended at the log's limits (EntryExit 0) ends the contest
@@ -123,8 +122,7 @@ std::unique_ptr<BandSession> RunBands(RunContext& run, SetupComponent& setup, ch
 
 }  // namespace
 
-std::unique_ptr<BandSession> MultibandContest(RunContext& run, SetupComponent& setup,
-                                              const MultibandOptions& options) {
+std::unique_ptr<BandSession> MultibandContest(RunContext& run, SetupComponent& setup) {
   run.MultibandMode = true;
   run.screen.transmitting = false;
 
@@ -135,7 +133,7 @@ std::unique_ptr<BandSession> MultibandContest(RunContext& run, SetupComponent& s
   char band = ' ';
   BandMenu(run.screen, run.setup.SetupBands, band, run.DialogCancelled);
   std::unique_ptr<BandSession> session;
-  if (!run.DialogCancelled) session = RunBands(run, setup, band, options);
+  if (!run.DialogCancelled) session = RunBands(run, setup, band);
   run.MultibandMode = false;
   return session;
 }

@@ -1,12 +1,10 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "core/model/band_log.h"
 #include "core/model/test_defaults.h"
 #include "logger/entry/band_session.h"
-#include "logger/start/enter_log.h"
 #include "logger/start/run_context.h"
 #include "logger/start/setup_component.h"
 
@@ -25,14 +23,6 @@ struct MultibandBandMemory {
 /// while that contest runs.
 using MultibandMemory = std::array<MultibandBandMemory, 16>;
 
-/// How a multiband contest runs each band.
-struct MultibandOptions {
-  /// The operator's choice and the entry loop of one band; a band change
-  /// ends it with EntryExit 1 and the band in entry.NextBand. Tests stand in
-  /// here for the keys that ask for a band change.
-  std::function<void(BandSession&, SetupComponent&)> bandLoop = ChooseOperatorAndLog;
-};
-
 /// Main menu item 3: the stamps chosen in the multiband window, then one QSO
 /// entry loop per band, starting on the band chosen in the band menu. A loop
 /// that ends with EntryExit 1 drops its band's session and goes on with the
@@ -40,7 +30,6 @@ struct MultibandOptions {
 /// memory, else anew (test defaults and comment). Ends with EntryExit 3, or
 /// as soon as a step sets DialogCancelled; gives back the last band's
 /// session (nullptr when none was built) for the caller to drop.
-std::unique_ptr<BandSession> MultibandContest(RunContext& run, SetupComponent& setup,
-                                              const MultibandOptions& options = {});
+std::unique_ptr<BandSession> MultibandContest(RunContext& run, SetupComponent& setup);
 
 }  // namespace logger

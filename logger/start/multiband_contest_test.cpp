@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,13 +18,10 @@ namespace {
 namespace scan = platform::scan;
 using testing::EntryWorld;
 
-constexpr uint8_t kChangeBand = 1;
-
 /// The set-up component of a multiband contest under test: records the
 /// contest's steps per band ("B" BeforeEntry, "A" AskComment, "O"
-/// ChooseOperator, each followed by the band), names a second operator at
-/// the first choice, and answers F10 from a script of exits and next bands
-/// (exit 3 once the script is over).
+/// ChooseOperator, each followed by the band) and names a second operator at
+/// the first choice; F10 leaves the contest.
 struct MultibandSetup : testing::RecordingSetup {
   void BeforeEntry() override {
     steps += std::string("B") + attachedBand->Band;
@@ -50,21 +46,10 @@ struct MultibandSetup : testing::RecordingSetup {
     }
   }
   void MultibandPrepare() override { steps += "P"; }
-  void ExitMenu(uint8_t& entryExit) override {
-    if (exits.empty()) {
-      entryExit = 3;
-      return;
-    }
-    entryExit = kChangeBand;
-    wantedBand = exits.front();
-    exits.pop_front();
-  }
 
   std::string steps;
   std::vector<std::string> offered;  ///< the operator each choice opened on
   std::vector<std::string> ownCalls;
-  std::deque<char> exits;  ///< the next band of each F10 that changes band
-  char wantedBand = ' ';
   std::function<void()> atBandE;  ///< runs once, as band E starts
 };
 
@@ -74,11 +59,6 @@ struct MultibandContestTest : ::testing::Test {
     run.setup.TestDefaultsPerBand = true;
     WriteDefaults('C', "OwnCall=OK1KHL/P\r\nOwnWWL=JO70FD\r\nDXCCBonus=7\r\n");
     WriteDefaults('E', "OwnCall=OK1KHL\r\nOwnWWL=JO60LJ\r\nDXCCBonus=100\r\n");
-    // The band change that Ctrl+letter asks for: F10 in the script above.
-    options.bandLoop = [this](BandSession& s, SetupComponent& component) {
-      ChooseOperatorAndLog(s, component);
-      if (s.EntryExit == kChangeBand) s.entry.NextBand = setup.wantedBand;
-    };
   }
 
   std::string BandDirectory(char band) const {
@@ -90,6 +70,10 @@ struct MultibandContestTest : ::testing::Test {
     std::ofstream(BandDirectory(band) + "/MIRVAK_" + band + ".DEF", std::ios::binary)
         << "RSTUsed=1\r\nQSOUsed=1\r\nWWLUsed=1\r\n"
         << keys;
+  }
+  /// Ctrl and the band's letter, as a terminal sends it: the band change.
+  void CtrlBand(char band) {
+    w.keyboard.PressChar(static_cast<char>(band - 'A' + 1), platform::kCtrlHeld);
   }
   std::string DataFile(char band) const { return BandDirectory(band) + "/MV240504/MV240504.DAT"; }
   /// The callsigns of a data file's QSOs, each followed by a blank.
@@ -117,7 +101,6 @@ struct MultibandContestTest : ::testing::Test {
   EntryWorld w{::testing::UnitTest::GetInstance()->current_test_info()->name()};
   RunContext& run = w.run;
   MultibandSetup setup;
-  MultibandOptions options;
 };
 
 TEST_F(MultibandContestTest, EachBandComesBackFromItsFileAndTheContestGoesOnFromTheMenu) {
@@ -126,16 +109,16 @@ TEST_F(MultibandContestTest, EachBandComesBackFromItsFileAndTheContestGoesOnFrom
   w.keyboard.Type("c");  // the first band
   w.Line("DL0GTH 59 59001 JO50VI");
   w.Line("OK2ABC 59 59002 JO60AA");
-  w.Leave();  // to E
+  CtrlBand('E');
   w.Line("SP6KBL 59 59001 JO81DF");
-  w.Leave();  // back to C
+  w.keyboard.PressScan(scan::kShiftF1 + 9);  // New band
+  w.keyboard.Type("c");
   w.Line("OE3KLU 59 59003 JN88EF");
   w.Leave();  // leave the contest
-  setup.exits = {'E', 'C'};
   // C's own defaults change on disk while E is logged: C's log brings its own.
   setup.atBandE = [this] { WriteDefaults('C', "OwnCall=OK9XX\r\nOwnWWL=JN99AA\r\n"); };
 
-  std::unique_ptr<BandSession> s = MultibandContest(run, setup, options);
+  std::unique_ptr<BandSession> s = MultibandContest(run, setup);
   EXPECT_EQ(w.keyboard.Pending(), 0u);
   ASSERT_NE(s, nullptr);
   // No comment is asked again for C: it comes from C's file.
@@ -204,13 +187,12 @@ TEST_F(MultibandContestTest, ABandLeftBeforeItsFirstQsoComesBackWithItsDefaultsA
   w.keyboard.PressScan(scan::kUp);
   w.keyboard.Enter();
   w.keyboard.Type("c");
-  w.Leave();  // to E, nothing logged on C
-  w.Leave();  // back to C
+  CtrlBand('E');  // nothing logged on C
+  CtrlBand('C');
   w.Leave();  // leave
-  setup.exits = {'E', 'C'};
   setup.atBandE = [this] { WriteDefaults('C', "OwnCall=OK9XX\r\nOwnWWL=JN99AA\r\n"); };
 
-  std::unique_ptr<BandSession> s = MultibandContest(run, setup, options);
+  std::unique_ptr<BandSession> s = MultibandContest(run, setup);
   EXPECT_EQ(w.keyboard.Pending(), 0u);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(setup.steps, "PBCACOCBEAEOEBCOC");
@@ -232,7 +214,7 @@ TEST_F(MultibandContestTest, TheContestEndsWhereABandCannotBeBuilt) {
   w.keyboard.Enter();
   w.keyboard.Type("c");
   w.keyboard.Esc();  // the format error box
-  EXPECT_EQ(MultibandContest(run, setup, options), nullptr);
+  EXPECT_EQ(MultibandContest(run, setup), nullptr);
   EXPECT_EQ(w.keyboard.Pending(), 0u);
   EXPECT_TRUE(run.DialogCancelled);
   EXPECT_EQ(setup.steps, "P");
@@ -243,7 +225,7 @@ TEST_F(MultibandContestTest, TheContestEndsWhereABandCannotBeBuilt) {
   w.keyboard.PressScan(scan::kUp);
   w.keyboard.Enter();
   w.keyboard.Esc();
-  EXPECT_EQ(MultibandContest(run, setup, options), nullptr);
+  EXPECT_EQ(MultibandContest(run, setup), nullptr);
   EXPECT_EQ(setup.steps, "P");
   EXPECT_EQ(w.keyboard.Pending(), 0u);
 }
@@ -264,7 +246,7 @@ TEST_F(MultibandContestTest, ALogAtItsLimitEndsTheContest) {
   w.keyboard.Enter();
   w.keyboard.Type("c");
   w.keyboard.Esc();  // "You have reached the internal limits of Mirvak"
-  std::unique_ptr<BandSession> s = MultibandContest(run, setup, options);
+  std::unique_ptr<BandSession> s = MultibandContest(run, setup);
   EXPECT_EQ(w.keyboard.Pending(), 0u);
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->EntryExit, 0);
