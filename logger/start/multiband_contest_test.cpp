@@ -25,6 +25,7 @@ using testing::EntryWorld;
 struct MultibandSetup : testing::RecordingSetup {
   void BeforeEntry() override {
     steps += std::string("B") + attachedBand->Band;
+    if (cancelBeforeEntry) run->DialogCancelled = true;
     if (attachedBand->Band == 'E' && atBandE) {
       atBandE();
       atBandE = nullptr;
@@ -47,6 +48,8 @@ struct MultibandSetup : testing::RecordingSetup {
   }
   void MultibandPrepare() override { steps += "P"; }
 
+  RunContext* run = nullptr;
+  bool cancelBeforeEntry = false;
   std::string steps;
   std::vector<std::string> offered;  ///< the operator each choice opened on
   std::vector<std::string> ownCalls;
@@ -55,6 +58,7 @@ struct MultibandSetup : testing::RecordingSetup {
 
 struct MultibandContestTest : ::testing::Test {
   MultibandContestTest() {
+    setup.run = &run;
     run.setup.SetupBands = "CE";
     run.setup.TestDefaultsPerBand = true;
     WriteDefaults('C', "OwnCall=OK1KHL/P\r\nOwnWWL=JO70FD\r\nDXCCBonus=7\r\n");
@@ -205,29 +209,37 @@ TEST_F(MultibandContestTest, ABandLeftBeforeItsFirstQsoComesBackWithItsDefaultsA
   EXPECT_FALSE(std::filesystem::exists(BandDirectory('C') + "/MV240504"));
 }
 
-TEST_F(MultibandContestTest, TheContestEndsWhereABandCannotBeBuilt) {
-  // C's stamp names a file that is not a data file: its load fails, no loop runs.
+TEST_F(MultibandContestTest, ACancelledStepEndsTheContestBeforeAnyLoop) {
+  // A stamp of C that names a file that is not a data file.
   std::filesystem::create_directories(BandDirectory('C') + "/MV240501");
   std::ofstream(BandDirectory('C') + "/MV240501/MV240501.DAT") << "MVDAT;2;\r\n";
-  run.BandStamps[2] = "240501";
-  w.keyboard.PressScan(scan::kUp);
-  w.keyboard.Enter();
-  w.keyboard.Type("c");
-  w.keyboard.Esc();  // the format error box
-  EXPECT_EQ(MultibandContest(run, setup), nullptr);
-  EXPECT_EQ(w.keyboard.Pending(), 0u);
-  EXPECT_TRUE(run.DialogCancelled);
-  EXPECT_EQ(setup.steps, "P");
-  EXPECT_TRUE(setup.entrySwitches.empty());
-
-  // Esc in the band menu: the same.
-  setup.steps.clear();
-  w.keyboard.PressScan(scan::kUp);
-  w.keyboard.Enter();
-  w.keyboard.Esc();
-  EXPECT_EQ(MultibandContest(run, setup), nullptr);
-  EXPECT_EQ(setup.steps, "P");
-  EXPECT_EQ(w.keyboard.Pending(), 0u);
+  const struct {
+    const char* name;
+    const char* stampOfC;
+    std::string keys;  ///< after the window's OK
+    bool cancelBeforeEntry;
+    const char* steps;
+    bool session;
+  } cases[] = {
+      {"Esc in the band menu", "", "\x1b", false, "P", false},
+      {"a stamp without a readable log", "240501", "c\x1b", false, "P", false},
+      {"the set-up's step before entry", "", "c", true, "PBC", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    setup.steps.clear();
+    setup.cancelBeforeEntry = c.cancelBeforeEntry;
+    run.BandStamps[2] = c.stampOfC;
+    w.keyboard.PressScan(scan::kUp);
+    w.keyboard.Enter();
+    w.keyboard.Type(c.keys);
+    const std::unique_ptr<BandSession> s = MultibandContest(run, setup);
+    EXPECT_EQ(s != nullptr, c.session);
+    EXPECT_EQ(w.keyboard.Pending(), 0u);
+    EXPECT_TRUE(run.DialogCancelled);
+    EXPECT_EQ(setup.steps, c.steps);
+    EXPECT_TRUE(setup.entrySwitches.empty()) << "no entry loop";
+  }
 }
 
 TEST_F(MultibandContestTest, ALogAtItsLimitEndsTheContest) {
