@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The logger run as an operator runs it, in a terminal (tmux): a contest
 # started from scratch on the one band of the set-up, three QSOs typed, the
-# locator of the second corrected with F6, the band left with F10 and the
-# program with F10, then the data file it wrote checked line by line.
+# locator of the second corrected with F6, the QSOs looked up with F8 and F4,
+# the band left with F10 and the program with F10, then the data file it wrote
+# checked line by line.
 # Arguments: BINARY_DIR SOURCE_DIR. Exit 77 (skipped) without tmux or without
 # the programs and the DXCC database that the build makes.
 set -u
@@ -39,9 +40,34 @@ qso() {
 }
 qso "DL0GTH 59 59001 JO50VI" DL0GTH
 qso "sp6kbl 599 599012 jo81df" SP6KBL
-qso "OE3KLU 57 55003 JN88EF" OE3KLU
+qso "OZ1FDH 57 55003 JO65HP" OZ1FDH
 wait_for "QSOs +QSO-points"
-screen_text | grep -qE "^. +3 +624 " || fail "the score header does not show 3 QSOs and 624 points"
+screen_text | grep -qE "^. +3 +993 " || fail "the score header does not show 3 QSOs and 993 points"
+
+# F8 with OZ1* lists the OZ1 QSO and no other; F4 lists all three. Each view
+# gives the entry screen back with ESC.
+find_and_list() {
+  keys F8
+  wait_for "QSO find"
+  type_slowly "OZ1*"
+  wait_for "Input > OZ1\\*"
+  keys Enter
+  wait_for "N -new search"
+  screen_text | grep -qE "^ [0-9]{8} [0-9]{4} OZ1FDH " || fail "F8 with OZ1* did not list OZ1FDH"
+  if screen_text | grep -qE "DL0GTH|SP6KBL"; then fail "F8 with OZ1* listed other QSOs"; fi
+  screen_text | grep -qF -- '- /\/\/\/\/\/\/\/\/\/\ -' || fail "no end mark below the OZ1 QSO"
+  keys Escape
+  wait_for "Total-points"
+
+  keys F4
+  wait_for "PageDown"
+  local call
+  for call in DL0GTH SP6KBL OZ1FDH; do
+    screen_text | grep -qE "^ [0-9]{8} [0-9]{4} $call " || fail "F4 did not list $call"
+  done
+  keys Escape
+  wait_for "Total-points"
+}
 
 # QSO 2's locator corrected with F6: the form takes keys one at a time, as typed.
 keys F6
@@ -56,6 +82,8 @@ done
 type_slowly JO82AA
 keys Enter
 wait_for "SP6KBL +599 +002 599 +012 +JO82AA +237"
+
+find_and_list
 
 keys F10
 wait_for "Leave the log of this band"
@@ -96,7 +124,7 @@ first=$(grep -n '^\[QSORecords\]$' "$work/data.txt" | cut -d: -f1)
 day='20[0-9]{6};[0-2][0-9][0-5][0-9]'
 check_line $((first + 1)) "$day;DL0GTH;1;59;1;59;1;;JO50VI;0;192;278;192;;N;N;;V;0"
 check_line $((first + 2)) "$day;SP6KBL;2;599;2;599;12;;JO82AA;0;237;27;237;;N;N;;V;0"
-check_line $((first + 3)) "$day;OE3KLU;1;57;3;55;3;;JN88EF;0;255;146;255;;N;N;;V;0"
+check_line $((first + 3)) "$day;OZ1FDH;1;57;3;55;3;;JO65HP;0;624;349;624;;N;N;;V;0"
 [ "$(sed -n "$((first + 1)),\$p" "$work/data.txt" | grep -c .)" = 3 ] ||
   fail "not exactly three QSO lines in $file"
 echo "entry smoke: three QSOs logged, one corrected, and saved as expected"

@@ -55,13 +55,20 @@ bool WaitForKey(BandSession& s) {
     if (s.EntryExit != 0) return false;
     const std::optional<uint8_t> known = keyboard.HeldModifiers();
     const uint8_t held = known.value_or(0);
+    // A layer returns once its modifier is released: look again at once.
     if (held & platform::kShiftHeld) {
       ShiftLayer(s, std::nullopt);
-    } else if (held & platform::kCtrlHeld) {
+      continue;
+    }
+    if (held & platform::kCtrlHeld) {
       CtrlLayer(s, std::nullopt);
-    } else if (held & platform::kAltHeld) {
+      continue;
+    }
+    if (held & platform::kAltHeld) {
       AltLayer(s, std::nullopt);
-    } else if (s.mainScreen != nullptr) {
+      continue;
+    }
+    if (s.mainScreen != nullptr) {
       ShowClock(s.run.screen, s.run.setup.UtcOffsetMinutes, s.mainScreen->Clock);
     }
     keyboard.WaitForKey(

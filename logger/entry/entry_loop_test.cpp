@@ -406,13 +406,13 @@ TEST(EntryLoopIdle, TheLoopSleepsUntilTheClocksNextMinute) {
   const struct {
     const char* name;
     std::optional<uint8_t> held;
-    const char* clockShown;
+    int wakes;
   } cases[] = {
-      {"no modifier source", std::nullopt, "14.15"},
-      {"nothing held", 0, "14.15"},
-      // The (empty) Shift layer runs instead of the clock, and the held key
-      // alone does not wake the loop again.
-      {"Shift held", platform::kShiftHeld, "14.12"},
+      // Woken at 14:13, 14:14 and 14:15, then by the key.
+      {"no modifier source", std::nullopt, 3},
+      {"nothing held", 0, 3},
+      // The Shift layer keeps the clock as well, and the release wakes it.
+      {"Shift held", platform::kShiftHeld, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -431,13 +431,11 @@ TEST(EntryLoopIdle, TheLoopSleepsUntilTheClocksNextMinute) {
 
     // 14:12:59 at the start; two and a half minutes pass without a key.
     w.keyboard.Idle(150000);
+    if (c.held) w.keyboard.Hold(0);
     w.Leave();
     RunEntryLoop(s);
-    if (c.held != platform::kShiftHeld) {
-      EXPECT_EQ(scr.RowText(2).substr(75, 5), c.clockShown);
-    }
-    // Woken at 14:13, 14:14 and 14:15, then by the key.
-    EXPECT_EQ(w.keyboard.idleWakes, 3);
+    EXPECT_EQ(scr.RowText(2).substr(75, 5), "14.15");
+    EXPECT_EQ(w.keyboard.idleWakes, c.wakes);
     EXPECT_EQ(clock.ms, 150000);
     EXPECT_EQ(clock.slept, 0);
   }

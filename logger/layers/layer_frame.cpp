@@ -56,6 +56,8 @@ void RunLayer(BandSession& s, uint8_t modifier, const KeyLegend& legend,
   }
   while (s.EntryExit == 0) {
     const std::optional<uint8_t> held = keyboard.HeldModifiers();
+    // Released: the keys after the release are the loop's.
+    if (held && (*held & modifier) == 0) break;
     if (keyboard.KeyAvailable()) {
       // Without a held-modifier source the next key is the loop's: a key
       // that carries the modifier brings the loop back here.
@@ -64,7 +66,7 @@ void RunLayer(BandSession& s, uint8_t modifier, const KeyLegend& legend,
       screen::ShowTransmitIndicator(scr);
       continue;
     }
-    if (held ? (*held & modifier) == 0 : scr.clock.Milliseconds() >= lingerUntil) break;
+    if (!held && scr.clock.Milliseconds() >= lingerUntil) break;
     int64_t deadline = scr.clock.Milliseconds() + MsUntilClockChanges(scr.clock.Now());
     if (!held) deadline = std::min(deadline, lingerUntil);
     if (s.mainScreen != nullptr) {

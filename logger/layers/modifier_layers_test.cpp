@@ -68,6 +68,7 @@ struct LayerTest : ::testing::TestWithParam<Source> {
   void LayerKey(uint8_t modifier, KeyPair modified, KeyPair plain) {
     if (!Held()) {
       w.keyboard.Press(modified, modifier);
+      w.keyboard.Idle(100);  // the legend stands while the operator looks
       return;
     }
     w.keyboard.Hold(modifier);
@@ -127,7 +128,7 @@ TEST_P(LayerTest, ShiftF10DoesNothingInASingleBandContestAndIsDimmed) {
   EXPECT_EQ(s.EntryExit, 3);  // left with F10, not by a band change
   const platform::PageCells* page = LegendShot("-Note ");
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(PageRows(*page, 25, 25).substr(0, 80),
+  EXPECT_EQ(PageRows(*page, 25, 25),
             "F1-Note  2-Stati 3-User  4-Show  5-Print 6-Edit  7-Ins Q 8-Find  9-Syste 10-Band\n");
   EXPECT_TRUE(Dimmed(*page, 10));
   EXPECT_FALSE(Dimmed(*page, 1));
@@ -210,12 +211,24 @@ TEST(NewBandTest, TheWindowListsTheBandsAndALetterChangesBand) {
   RunEntryLoop(w.session);
   EXPECT_EQ(w.session.EntryExit, 1);
   EXPECT_EQ(w.session.entry.NextBand, 'E');
+  // The window, columns 59..76 of rows 17..23.
   std::string window;
   for (const platform::PageCells& page : terminal.shots) {
-    if (PageRows(page, 17, 17).find("New band") != std::string::npos)
-      window = PageRows(page, 17, 23);
+    if (PageRows(page, 17, 17).find("New band") == std::string::npos) continue;
+    window.clear();
+    for (int y = 17; y <= 23; ++y) {
+      for (int x = 59; x <= 76; ++x) window += static_cast<char>(page[(y - 1) * 80 + x - 1].ch);
+      window += '\n';
+    }
   }
-  EXPECT_EQ(window, "");
+  EXPECT_EQ(window,
+            "\xC9\xCD\xCD New band \xCD\xCD\xCD\xCD\xBB\n"
+            "\xBA                \xBA\n"
+            "\xBA   C: 144 MHz   \xBA\n"
+            "\xBA   E: 432 MHz   \xBA\n"
+            "\xBA   G: 1,3 GHz   \xBA\n"
+            "\xBA                \xBA\n"
+            "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC\n");
 }
 
 }  // namespace

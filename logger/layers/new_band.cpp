@@ -26,7 +26,7 @@ void NewBand(BandSession& s) {
   for (int k = 1; k <= n; ++k) {
     const char letter = bands[static_cast<size_t>(k - 1)];
     screen::WriteAt(
-        scr, 1, k + 1,
+        scr, 4, k + 1,
         std::string(1, letter) + ": " + text::PadText(core::BandName(letter), ' ', 7, true));
   }
   for (;;) {

@@ -44,9 +44,10 @@ struct SetupValues {
   int KeyerKind = 0;
   int KeyerPort = 0;  // 0 = no keyer
   int KeyerPortAddress = 0;
-  /// The names of the ten stored messages in the Ctrl layer's legend (5 characters).
+  /// The names of the ten stored messages in the Ctrl layer's legend (5 characters;
+  /// the tenth shows 4).
   std::array<std::string, 10> MessageNames{"Msg 1", "Msg 2", "Msg 3", "Msg 4", "Msg 5",
-                                           "Msg 6", "Msg 7", "Msg 8", "Msg 9", "Msg10"};
+                                           "Msg 6", "Msg 7", "Msg 8", "Msg 9", "Ms10"};
 
   // Rotator.
   /// The bearings of Alt+1 .. Alt+0, Alt+- and Alt+= in degrees.
