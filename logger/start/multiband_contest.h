@@ -27,9 +27,10 @@ using MultibandMemory = std::array<MultibandBandMemory, 16>;
 /// entry loop per band, starting on the band chosen in the band menu. A loop
 /// that ends with EntryExit 1 drops its band's session and goes on with the
 /// band in entry.NextBand, built again from disk by its stamp, else from the
-/// memory, else anew (test defaults and comment). Ends with EntryExit 3, or
-/// as soon as a step sets DialogCancelled; gives back the last band's
-/// session (nullptr when none was built) for the caller to drop.
+/// memory, else anew (test defaults and comment). Ends with EntryExit 3, when
+/// a loop ends at the log's limits, or as soon as a step sets
+/// DialogCancelled; gives back the last band's session (nullptr when none
+/// was built) for the caller to drop.
 std::unique_ptr<BandSession> MultibandContest(RunContext& run, SetupComponent& setup);
 
 }  // namespace logger
