@@ -47,6 +47,7 @@ std::set<uint16_t> PassedContexts() {
       1125,  // worked rover window
       1128,  // already worked question
   };
+  contexts.insert(300);  // test-defaults editor as a whole (F1 on its OK mark)
   // Test-defaults editor fields (307 belongs to no field).
   for (uint16_t c = 301; c <= 321; ++c)
     if (c != 307) contexts.insert(c);

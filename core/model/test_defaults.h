@@ -31,6 +31,8 @@ struct TestDefaults {
   ExchangeText OptionalExchangeType;  ///< empty, a built-in kind or a list name
   WwlText OwnWWL = "JO00AA";
   CallsignText OwnCall = "N0CALL";
+
+  bool operator==(const TestDefaults&) const = default;
 };
 
 /// A numeric key of the test defaults with its range and the value that

@@ -86,11 +86,8 @@ std::unique_ptr<BandSession> StartFromScratch(RunContext& run, SetupComponent& s
   std::unique_ptr<BandSession> continued;
   if (!NewLogMayStart(run, setup, band, continued)) return continued;
 
+  // The test defaults, edited where the start asks for it.
   std::unique_ptr<BandSession> session = NewBandSession(run, band);
-  // Where the test defaults would be edited now (EditTestDefaultsAtStart, no
-  // own call, or an own callsign or locator that the load named as not valid:
-  // its refused list gives the key of the field to open on), the start goes on
-  // with them as loaded: there is no editor of the test defaults yet.
   BandAttachment attached(setup, *session);
 
   setup.BeforeEntry();

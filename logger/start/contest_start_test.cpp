@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +11,7 @@
 
 #include "core/files/data_file_reader.h"
 #include "core/files/data_file_writer.h"
+#include "core/geography/locator.h"
 #include "core/model/recheck.h"
 #include "logger/entry/entry_loop_fixture.h"
 #include "logger/start/main_menu.h"
@@ -25,6 +27,7 @@ using testing::EntryWorld;
 struct StartSetup : testing::RecordingSetup {
   void BeforeEntry() override {
     steps += "B";
+    if (attachedBand != nullptr) positionBeforeEntry = attachedBand->OwnPosition;
     if (cancelAt == 'B') run->DialogCancelled = true;
   }
   void AskComment(std::string& comment) override {
@@ -42,6 +45,7 @@ struct StartSetup : testing::RecordingSetup {
   std::string steps;
   std::string operatorOffered;
   int operatorBefore = -1;
+  core::GeoPosition positionBeforeEntry;
 };
 
 struct ContestStartTest : ::testing::Test {
@@ -354,6 +358,140 @@ TEST_F(ContestStartTest, SentSerialsAndQslMarksReachTheFileAtOnceAndNeverChange)
   core::RecheckBandLog(again, againDefaults, run.dxcc, again.QsoCount);
   EXPECT_EQ(core::DataFileText(again, againDefaults, again.QsoCount), saved);
   EXPECT_EQ(core::SentSerial(again, again.QsoCount + 1), 5);
+}
+
+// A new user's first start: no own callsign, so the test-defaults editor asks
+// for it (after the loader's warning), and the call and locator typed there
+// are the log's.
+TEST_F(ContestStartTest, AStartWithoutOwnCallAsksForItInTheEditor) {
+  const std::string defFile = w.home.Path() + "/MIRVAK.DEF";
+  std::ofstream(defFile, std::ios::binary)
+      << "OwnCall=\r\nOwnWWL=JO70FD\r\nRSTUsed=1\r\nQSOUsed=1\r\nWWLUsed=1\r\n";
+  const std::string defBefore = ReadAll(defFile);
+  w.keyboard.Type("c");       // band menu
+  w.keyboard.PressChar(' ');  // "Own callsign in test defaults is empty"
+  w.keyboard.Type("pa3abc");  // the editor opens on the callsign
+  w.keyboard.PressScan(scan::kDown);
+  w.keyboard.PressScan(scan::kF3);
+  w.keyboard.Type("jo60lj");
+  w.keyboard.PressScan(scan::kUp);
+  w.keyboard.PressScan(scan::kUp);  // the OK mark
+  w.keyboard.Enter();
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.Leave();
+  std::unique_ptr<BandSession> s = StartFromScratch(run, setup);
+  EXPECT_EQ(w.keyboard.Pending(), 0u);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(setup.steps, "BCO");
+  EXPECT_EQ(s->defaults.OwnCall, "PA3ABC");
+  EXPECT_EQ(s->defaults.OwnWWL, "JO60LJ");
+  EXPECT_EQ(setup.operatorOffered, "PA3ABC");
+  const core::GeoPosition own = core::WwlToPosition("JO60LJ");
+  EXPECT_EQ(setup.positionBeforeEntry.Latitude, own.Latitude);
+  EXPECT_EQ(setup.positionBeforeEntry.Longitude, own.Longitude);
+
+  const std::vector<std::string> lines = testing::FileLines(w.DataFile());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "OwnCall=PA3ABC"), lines.end());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "OwnWWL=JO60LJ"), lines.end());
+  const std::vector<std::string> qsos = testing::QsoLines(w.DataFile());
+  ASSERT_EQ(qsos.size(), 1u);
+  const core::DistanceBearing fromTyped = core::DistanceAndBearing(own, "JO60LJ", "JO50VI", 0);
+  EXPECT_EQ(Field(qsos[0], 12), std::to_string(fromTyped.KmInteger));
+  // The start edits without saving: the file stays for the set-up to change.
+  EXPECT_EQ(ReadAll(defFile), defBefore);
+}
+
+TEST_F(ContestStartTest, TheEditorOpensAtStartWhereTheSetUpOrTheFileAsksForIt) {
+  using namespace std::string_literals;
+  const struct {
+    const char* name;
+    bool atStart;
+    bool perBand;
+    const char* defaults;  ///< the test defaults file's text; nullptr: none
+    const char* title;     ///< of the editor; nullptr: it does not open
+    std::string keys;      ///< after the band menu, up to the entry loop (0 + scan: a key)
+    const char* ownWwl;
+  } cases[] = {
+      {"own call, not asked", false, false, "OwnCall=OK1KHL\r\nOwnWWL=JO70FD\r\n", nullptr, "",
+       "JO70FD"},
+      {"asked at every start", true, false, "OwnCall=OK1KHL\r\nOwnWWL=JO70FD\r\n",
+       "General test defaults", "\x1b", "JO70FD"},
+      {"asked, defaults per band", true, true, "OwnCall=OK1KHL\r\nOwnWWL=JO60LJ\r\n",
+       "144 MHz test defaults", "\x1b", "JO60LJ"},
+      // No file: the internal setting's placeholder call is not the station's.
+      {"no file", false, false, nullptr, "General test defaults", " \x1b", "JO00AA"},
+      // The locator the file gave could not serve: the editor opens on it.
+      {"locator not valid", false, false, "OwnCall=OK1KHL\r\nOwnWWL=JO7\r\n",
+       "General test defaults",
+       " \x00\x3d"
+       "jo61ab\x00\x48\x00\x48\r"s,
+       "JO61AB"},
+  };
+  screen::testing::ShotTerminal terminal;
+  w.scr.terminal = &terminal;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    terminal.shots.clear();
+    run.setup.EditTestDefaultsAtStart = c.atStart;
+    run.setup.TestDefaultsPerBand = c.perBand;
+    const std::string file =
+        c.perBand ? w.home.Path() + "/MV_C_144/MIRVAK_C.DEF" : w.home.Path() + "/MIRVAK.DEF";
+    std::filesystem::create_directories(w.home.Path() + "/MV_C_144");
+    std::filesystem::remove(file);
+    if (c.defaults != nullptr) std::ofstream(file, std::ios::binary) << c.defaults;
+    w.keyboard.Type("c");
+    for (size_t i = 0; i < c.keys.size(); ++i) {
+      if (c.keys[i] == '\0') {
+        w.keyboard.PressScan(c.keys[++i]);
+      } else {
+        w.keyboard.PressChar(c.keys[i]);
+      }
+    }
+    w.Leave();
+    std::unique_ptr<BandSession> s = StartFromScratch(run, setup);
+    EXPECT_EQ(w.keyboard.Pending(), 0u);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->defaults.OwnWWL, c.ownWwl);
+    std::string opened;
+    for (const auto& shot : terminal.shots) {
+      const std::string row = screen::testing::PageRows(shot, 2, 2);
+      if (row.find("test defaults") != std::string::npos) opened = row;
+    }
+    if (c.title == nullptr) {
+      EXPECT_EQ(opened, "");
+    } else {
+      EXPECT_NE(opened.find(std::string(" ") + c.title + " "), std::string::npos) << opened;
+    }
+  }
+}
+
+// The start's editor does not normalise by itself; the start does, so that the
+// log is scored by the rules its data file gives back when it is loaded again.
+TEST_F(ContestStartTest, RulesEditedAtStartAreTheRulesOfTheReloadedLog) {
+  run.setup.EditTestDefaultsAtStart = true;
+  std::ofstream(w.home.Path() + "/MIRVAK.DEF", std::ios::binary)
+      << "OwnCall=OK1KHL\r\nOwnWWL=JO70FD\r\nRSTUsed=1\r\nQSOUsed=1\r\nWWLUsed=1\r\n"
+         "WWLType=Short\r\nShortToNormal=Yes\r\nQSOCalcMethod=1\r\nWWLBonus=100\r\n";
+  w.keyboard.Type("c");
+  for (int i = 0; i < 6; ++i) w.keyboard.PressScan(scan::kDown);  // OK mark, then 1..6
+  w.keyboard.Type("0");  // no locators: method 1 becomes 2 at the next move
+  w.keyboard.PressScan(scan::kDown);
+  w.keyboard.Esc();
+  w.Line("DL0GTH 59 59001");
+  w.Leave();
+  std::unique_ptr<BandSession> s = StartFromScratch(run, setup);
+  EXPECT_EQ(w.keyboard.Pending(), 0u);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->defaults.WWLUsed, 0);
+  EXPECT_EQ(s->defaults.QSOCalcMethod, 2);
+  EXPECT_EQ(s->defaults.WWLType, 'N');
+  EXPECT_FALSE(s->defaults.ShortToNormal);
+  EXPECT_EQ(s->defaults.WWLBonus, 0);
+
+  core::BandLog reloaded;
+  core::TestDefaults reloadedDefaults;
+  ASSERT_TRUE(core::ParseBandLog(ReadAll(w.DataFile()), reloaded, reloadedDefaults, run.dxcc));
+  EXPECT_TRUE(reloadedDefaults == s->defaults);
 }
 
 }  // namespace
