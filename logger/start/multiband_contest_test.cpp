@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/geography/locator.h"
 #include "logger/entry/entry_loop_fixture.h"
 #include "logger/start/main_menu.h"
 
@@ -188,12 +189,20 @@ TEST_F(MultibandContestTest, EachBandComesBackFromItsFileAndTheContestGoesOnFrom
 }
 
 TEST_F(MultibandContestTest, ABandLeftBeforeItsFirstQsoComesBackWithItsDefaultsAndComment) {
+  // The editor opens on every new log; on a return it must not.
+  run.setup.EditTestDefaultsAtStart = true;
   w.keyboard.PressScan(scan::kUp);
   w.keyboard.Enter();
   w.keyboard.Type("c");
-  CtrlBand('E');  // nothing logged on C
+  // C's editor, on the OK mark: the own locator changed to JO61AB.
+  for (char k : {scan::kDown, scan::kDown, scan::kF3}) w.keyboard.PressScan(k);
+  w.keyboard.Type("jo61ab");
+  for (char k : {scan::kUp, scan::kUp}) w.keyboard.PressScan(k);
+  w.keyboard.Enter();
+  CtrlBand('E');     // nothing logged on C
+  w.keyboard.Esc();  // E's editor
   CtrlBand('C');
-  w.Leave();  // leave
+  w.Leave();
   setup.atBandE = [this] { WriteDefaults('C', "OwnCall=OK9XX\r\nOwnWWL=JN99AA\r\n"); };
 
   std::unique_ptr<BandSession> s = MultibandContest(run, setup);
@@ -203,8 +212,11 @@ TEST_F(MultibandContestTest, ABandLeftBeforeItsFirstQsoComesBackWithItsDefaultsA
   EXPECT_EQ(s->log.Band, 'C');
   EXPECT_EQ(s->log.Comment, "Comment C");
   EXPECT_EQ(s->defaults.OwnCall, "OK1KHL/P");
-  EXPECT_EQ(s->defaults.OwnWWL, "JO70FD");
+  EXPECT_EQ(s->defaults.OwnWWL, "JO61AB");
   EXPECT_EQ(s->defaults.DXCCBonus, 7);
+  const core::GeoPosition own = core::WwlToPosition("JO61AB");
+  EXPECT_EQ(s->log.OwnPosition.Latitude, own.Latitude);
+  EXPECT_EQ(s->log.OwnPosition.Longitude, own.Longitude);
   EXPECT_EQ(Stamp('C'), "");
   EXPECT_FALSE(std::filesystem::exists(BandDirectory('C') + "/MV240504"));
 }
