@@ -107,6 +107,12 @@ std::unique_ptr<BandSession> RunBands(RunContext& run, SetupComponent& setup, ch
     }
     ChooseOperatorAndLog(*session, setup);
     operatorCall = OperatorCall(*session);
+    // Rules changed on the band before its first QSO (Alt+F2) are the ones a
+    // return brings back; once a QSO is saved, its data file holds them.
+    if (kept.Kept && run.BandStamps[static_cast<size_t>(band - 'A')].empty()) {
+      kept.Defaults = session->defaults;
+      kept.Comment = session->log.Comment;
+    }
 
     // A loop that ended at the log's limits (EntryExit 0) ends the contest
     // too: starting the same band again would only end it again.

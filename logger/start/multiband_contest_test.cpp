@@ -221,6 +221,35 @@ TEST_F(MultibandContestTest, ABandLeftBeforeItsFirstQsoComesBackWithItsDefaultsA
   EXPECT_FALSE(std::filesystem::exists(BandDirectory('C') + "/MV240504"));
 }
 
+TEST_F(MultibandContestTest, RulesChangedWithAltF2BeforeTheFirstQsoComeBackWithTheBand) {
+  w.keyboard.PressScan(scan::kUp);
+  w.keyboard.Enter();
+  w.keyboard.Type("c");
+  // Alt+F2 on C: the own locator changed, kept without saving it to a file.
+  w.keyboard.Press({static_cast<char>(scan::kAltF1 + 1), 0}, platform::kAltHeld);
+  for (char k : {scan::kDown, scan::kDown, scan::kF3}) w.keyboard.PressScan(k);
+  w.Line("JO61AB");
+  w.keyboard.Esc();  // "Default changed": keep the values for now
+  w.keyboard.Idle(2000);
+  CtrlBand('E');
+  CtrlBand('C');
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.Leave();
+
+  std::unique_ptr<BandSession> s = MultibandContest(run, setup);
+  EXPECT_EQ(w.keyboard.Pending(), 0u);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->log.Band, 'C');
+  EXPECT_EQ(s->defaults.OwnWWL, "JO61AB");
+  EXPECT_EQ(s->log.Comment, "Comment C");
+  EXPECT_TRUE(HasLine(DataFile('C'), "OwnWWL=JO61AB"));
+  // The distance of the QSO from the changed locator.
+  const core::DistanceBearing fromChanged =
+      core::DistanceAndBearing(core::WwlToPosition("JO61AB"), "JO61AB", "JO50VI", 0);
+  ASSERT_EQ(s->log.QsoCount, 2);
+  EXPECT_EQ(s->log.Qso(1).Km, fromChanged.KmInteger);
+}
+
 TEST_F(MultibandContestTest, ACancelledStepEndsTheContestBeforeAnyLoop) {
   // A stamp of C that names a file that is not a data file.
   std::filesystem::create_directories(BandDirectory('C') + "/MV240501");
