@@ -96,8 +96,9 @@ void VoiceMessage(BandSession& s, char key) {
                   "Playing message " + std::to_string(number) + ": " +
                       s.run.setup.MessageNames[static_cast<size_t>(number - 1)]);
   screen::WriteAt(scr, 3, 3, "ESC-" + scr.texts.EscButtonWord);
-  scr.Refresh();
   SetPtt(s, true);
+  screen::ShowTransmitIndicator(scr);
+  scr.Refresh();
   const platform::VoicePlayback playback = driver->Start(*path);
   if (playback.status == platform::VoiceStart::kPlaying) {
     if (WaitForEndOrEsc(scr, playback.lengthMs)) {

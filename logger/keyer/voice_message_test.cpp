@@ -105,6 +105,7 @@ TEST(VoiceMessage, AWavPlaysOnTheNullDeviceWithPttOnForItsLength) {
   for (bool on : w.keyboard.pttWhileWaiting) EXPECT_TRUE(on);
   EXPECT_FALSE(w.scr.transmitting);
   EXPECT_TRUE(w.AnyShotShows("Playing message 3: Msg 3"));
+  EXPECT_NE(screen::testing::PageRows(w.terminal.shots.at(0), 1, 1).find("TX"), std::string::npos);
   EXPECT_EQ(w.scr.Dump(), before);
 }
 
