@@ -29,7 +29,7 @@ class MirvakSetup : public logger::SetupComponent {
   void MultibandKeep() override;
 
   void LogAndPrint() override { NotAvailable(); }
-  void EdiFiles() override { NotAvailable(); }
+  void EdiFiles() override;
   void StatisticInformation() override { NotAvailable(); }
   void QslCardServices() override { NotAvailable(); }
   void CallsAndWwls() override { NotAvailable(); }
