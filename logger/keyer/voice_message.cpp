@@ -5,7 +5,6 @@
 #include "logger/keyer/ptt.h"
 #include "screen/message_box.h"
 #include "screen/window.h"
-#include "text/text_helpers.h"
 
 namespace logger {
 namespace {
