@@ -4,12 +4,14 @@
 #include <string>
 
 #include "core/geography/dxcc_database.h"
+#include "logger/keyer/load_voice_driver.h"
 #include "logger/start/setup_component.h"
 #include "logger/start/setup_values.h"
 #include "platform/disk.h"
 #include "platform/environment.h"
 #include "platform/keyer_link.h"
 #include "platform/printer_device.h"
+#include "platform/voice_driver.h"
 #include "screen/screen.h"
 
 namespace logger {
@@ -54,6 +56,10 @@ struct RunContext {
   platform::KeyerLink* keyerLink = nullptr;
   /// A failure of the keyer link has been shown; cleared when a payload gets through.
   bool KeyerLinkProblemShown = false;
+  /// Plays the voice messages of Ctrl+F1..Ctrl+F4; nullptr: no sound.
+  platform::VoiceDriver* voiceDriver = nullptr;
+  /// The voice drivers loaded so far; empty at the start.
+  VoiceDriverSlots voiceDriverSlots;
 };
 
 /// What the set-up component may reach of the run.
