@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
-#include <set>
 #include <vector>
 
+#include "setup/key_lines.h"
 #include "text/key_value.h"
 #include "text/text_helpers.h"
 
@@ -118,22 +118,6 @@ SetupKey PrinterKey(const char* name, size_t n) {
             return true;
           },
           [n](const SetupConfig& c) { return c.values.PrinterTargets[n]; }, KeyKind::kText, 255};
-}
-
-// The lines of a text without their line ends (CR LF or LF); a last line
-// without one counts, an empty end does not.
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(line);
-    start = end + 1;
-  }
-  return lines;
 }
 
 bool IsBandLetter(char c) { return c >= 'A' && c <= 'P'; }
@@ -292,7 +276,7 @@ const SetupKey* FindSetupKey(std::string_view name) {
 std::vector<RefusedSetupLine> ApplySetupText(std::string_view text, SetupConfig& config) {
   std::vector<RefusedSetupLine> refused;
   int number = 0;
-  for (std::string_view line : Lines(text)) {
+  for (std::string_view line : TextLines(text)) {
     ++number;
     const text::KeyValue kv = text::SplitKeyValue(1, line);
     if (kv.key.empty()) continue;
@@ -317,35 +301,9 @@ std::string SetupText(const SetupConfig& config) {
 }
 
 std::string MergeSetupText(std::string_view oldText, const SetupConfig& config) {
-  std::string out;
-  std::set<const SetupKey*> written;
-  for (std::string_view line : Lines(oldText)) {
-    const text::KeyValue kv = text::SplitKeyValue(1, line);
-    const SetupKey* key = kv.key.empty() ? nullptr : FindSetupKey(kv.key);
-    if (key == nullptr) {
-      out += line;
-    } else {
-      // The key as the user wrote it, the new value, and the user's comment.
-      const size_t eq = line.find('=');
-      const size_t comment = line.find('!', eq == std::string_view::npos ? 0 : eq);
-      out += eq == std::string_view::npos ? std::string(line) + "=" : line.substr(0, eq + 1);
-      out += key->write(config);
-      if (comment != std::string_view::npos) {
-        out += ' ';
-        out += line.substr(comment);
-      }
-      written.insert(key);
-    }
-    out += "\r\n";
-  }
-  for (const SetupKey& k : Keys()) {
-    if (written.contains(&k)) continue;
-    out += k.name;
-    out += '=';
-    out += k.write(config);
-    out += "\r\n";
-  }
-  return out;
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const SetupKey& k : Keys()) values.emplace_back(k.name, k.write(config));
+  return MergeKeyLines(oldText, values);
 }
 
 }  // namespace setup
