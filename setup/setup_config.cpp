@@ -1,7 +1,7 @@
 #include "setup/setup_config.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -67,14 +67,15 @@ SetupKey Number(const char* key, int SetupValues::*member, int min, int max) {
 }
 
 SetupKey Factor(const char* key, double SetupValues::*member) {
-  return {key,
-          [member](SetupConfig& c, const std::string& v) { return ParseDouble(v, c.values.*member); },
-          [member](const SetupConfig& c) {
-            char buffer[32];
-            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, c.values.*member);
-            return ec == std::errc() ? std::string(buffer, end) : std::string("1");
-          },
-          KeyKind::kText, 12};
+  return {
+      key,
+      [member](SetupConfig& c, const std::string& v) { return ParseDouble(v, c.values.*member); },
+      [member](const SetupConfig& c) {
+        char buffer[32];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, c.values.*member);
+        return ec == std::errc() ? std::string(buffer, end) : std::string("1");
+      },
+      KeyKind::kText, 12};
 }
 
 SetupKey Text(const char* key, std::string SetupValues::*member, size_t maxLength) {
@@ -160,8 +161,8 @@ const std::vector<SetupKey>& Keys() {
          c.values.AuroraUpToBand = Upper(v)[0];
          return true;
        },
-       [](const SetupConfig& c) { return std::string(1, c.values.AuroraUpToBand); },
-       KeyKind::kText, 1},
+       [](const SetupConfig& c) { return std::string(1, c.values.AuroraUpToBand); }, KeyKind::kText,
+       1},
       Flag("PrintEachQso", &SetupValues::PrintEachQso),
       Number("PrinterPort", &SetupValues::PrinterPort, 0, 3),
       Flag("PrinterCodes", &SetupValues::PrinterCodes),

@@ -126,9 +126,8 @@ TEST(SetupConfigTest, AHandWrittenFileKeepsItsCommentsAndUnknownKeysAndListsWhat
       "LanguageCode=../x";
   SetupConfig config;
   const std::vector<RefusedSetupLine> refused = ApplySetupText(file, config);
-  EXPECT_EQ(refused, (std::vector<RefusedSetupLine>{{"InitialKeyerSpeed", 5},
-                                                    {"StoreOnEmptyEnter", 6},
-                                                    {"LanguageCode", 8}}));
+  EXPECT_EQ(refused, (std::vector<RefusedSetupLine>{
+                         {"InitialKeyerSpeed", 5}, {"StoreOnEmptyEnter", 6}, {"LanguageCode", 8}}));
   EXPECT_EQ(config.values.SetupBands, "CEGH");
   EXPECT_EQ(config.values.StartBand, 'E');
 
@@ -150,10 +149,11 @@ TEST(SetupConfigTest, AHandWrittenFileKeepsItsCommentsAndUnknownKeysAndListsWhat
   EXPECT_EQ(merged.substr(0, head.size()), head);
   for (const SetupKey& key : SetupKeys()) {
     size_t count = 0;
-    for (size_t at = merged.find("\n" + std::string(key.name) + "=");
-         at != std::string::npos; at = merged.find("\n" + std::string(key.name) + "=", at + 1))
+    for (size_t at = merged.find("\n" + std::string(key.name) + "="); at != std::string::npos;
+         at = merged.find("\n" + std::string(key.name) + "=", at + 1))
       ++count;
-    const bool inFile = std::string(key.name) == "SetupBands" || std::string(key.name) == "StartBand";
+    const bool inFile =
+        std::string(key.name) == "SetupBands" || std::string(key.name) == "StartBand";
     EXPECT_EQ(count, inFile ? 0u : 1u) << key.name;
   }
   SetupConfig read;

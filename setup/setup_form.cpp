@@ -43,8 +43,7 @@ Layout LayoutOf(const std::vector<FormRow>& rows) {
   return {visible, visible + 2};
 }
 
-void DrawRows(screen::Screen& s, const std::vector<FormRow>& rows, const Layout& layout,
-              int top) {
+void DrawRows(screen::Screen& s, const std::vector<FormRow>& rows, const Layout& layout, int top) {
   for (int line = 1; line <= layout.visible; ++line) {
     const size_t i = static_cast<size_t>(top + line - 1);
     screen::ClearLineFrom(s, 1, line);
@@ -78,7 +77,8 @@ platform::KeyPair EditRow(screen::Screen& s, FormRow& row, int line, uint16_t he
   for (;;) {
     std::string value = row.value;
     const platform::KeyPair key = screen::TextField(
-        s, kValueColumn, line, value, {.width = FieldWidth(row), .allowed = allowed, .help = help});
+        s, kValueColumn, line, value,
+        {.width = FieldWidth(row), .allowed = allowed, .upper = row.upper, .help = help});
     const std::string typed = text::TrimChars(" ", value);
     if (key.ch == kEsc) return key;
     if (!row.accepts || row.accepts(typed)) {

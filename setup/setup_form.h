@@ -12,9 +12,10 @@ namespace setup {
 
 /// One value of a form.
 struct FormRow {
-  std::string label;  ///< at most 38 characters
-  bool flag = false;  ///< a yes/no value ("YES" / "NO"); otherwise free text
-  int width = 1;      ///< the longest text that can be typed
+  std::string label;   ///< at most 38 characters
+  bool flag = false;   ///< a yes/no value ("YES" / "NO"); otherwise free text
+  int width = 1;       ///< the longest text that can be typed
+  bool upper = false;  ///< letters are typed in upper case
   std::string value;
   /// Whether the typed value can be taken; a refused one beeps and keeps the focus.
   std::function<bool(const std::string&)> accepts;

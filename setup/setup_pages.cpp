@@ -96,9 +96,14 @@ const ListedKey* Listed(std::string_view key) {
 }  // namespace
 
 std::string PageTitle(int page) {
-  static constexpr std::array<const char*, kPageCount + 1> kTitles = {
-      "",        "Station",          "Bands",  "Entry", "Files and printer", "Keyer and voice",
-      "Rotator", "Display and language"};
+  static constexpr std::array<const char*, kPageCount + 1> kTitles = {"",
+                                                                      "Station",
+                                                                      "Bands",
+                                                                      "Entry",
+                                                                      "Files and printer",
+                                                                      "Keyer and voice",
+                                                                      "Rotator",
+                                                                      "Display and language"};
   return page >= 1 && page <= kPageCount ? kTitles[static_cast<size_t>(page)] : "";
 }
 

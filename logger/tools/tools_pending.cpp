@@ -29,7 +29,6 @@ bool DeleteQso(BandSession& s) {
 void Calculator(BandSession& s) { ShowNotAvailable(s.run.screen, "Calculator"); }
 void AltIKey(BandSession& s) { ShowNotAvailable(s.run.screen, "Information"); }
 void AltSwitch(BandSession& s, int) { ShowNotAvailable(s.run.screen, "Switch"); }
-void SystemMenu(BandSession& s) { ShowNotAvailable(s.run.screen, "System"); }
 void PrepMenu(BandSession& s) { ShowNotAvailable(s.run.screen, "Test defaults"); }
 void PrintMenu(BandSession& s) { ShowNotAvailable(s.run.screen, "Print"); }
 void EditMessages(BandSession& s, char) { ShowNotAvailable(s.run.screen, "Messages"); }
