@@ -100,8 +100,7 @@ void StationPage(const logger::SetupRunView& run, StationValues& station) {
         {.label = key.explanation, .width = key.width, .value = station.values[i].second});
   }
   if (RunForm(run.screen, rows,
-              {.title = "STATION.INI: station data for the log files",
-               .help = kSetupMenuHelp + kStationPage})) {
+              {.title = "Station data (STATION.INI)", .help = kSetupMenuHelp + kStationPage})) {
     for (size_t i = 0; i < rows.size(); ++i) station.values[i].second = rows[i].value;
   }
 }
