@@ -14,6 +14,7 @@ namespace setup {
 namespace {
 
 constexpr int kOkMark = 22;
+constexpr std::string_view kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 std::string HomeFile(const logger::SetupRunView& run, const std::string& name) {
   return run.HomeDirectory.empty() ? name : run.HomeDirectory + "/" + name;
@@ -39,10 +40,12 @@ void WalkThroughFirstStart(const logger::SetupRunView& run, SetupConfig& config)
       {.label = "Your callsign",
        .width = 14,
        .upper = true,
+       .allowed = std::string(kLettersAndDigits) + "/",
        .accepts = [](const std::string& v) { return core::IsValidCallsign(v); }},
       {.label = "Your locator (WWL), such as JO60LJ",
        .width = 6,
        .upper = true,
+       .allowed = std::string(kLettersAndDigits),
        .accepts = [](const std::string& v) { return core::IsNormalWwl(v); }},
   };
   if (!RunForm(s, station,

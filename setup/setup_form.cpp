@@ -76,9 +76,12 @@ platform::KeyPair EditRow(screen::Screen& s, FormRow& row, int line, uint16_t he
   static const std::string allowed = Typeable();
   for (;;) {
     std::string value = row.value;
-    const platform::KeyPair key = screen::TextField(
-        s, kValueColumn, line, value,
-        {.width = FieldWidth(row), .allowed = allowed, .upper = row.upper, .help = help});
+    const platform::KeyPair key =
+        screen::TextField(s, kValueColumn, line, value,
+                          {.width = FieldWidth(row),
+                           .allowed = row.allowed.empty() ? allowed : row.allowed,
+                           .upper = row.upper,
+                           .help = help});
     const std::string typed = text::TrimChars(" ", value);
     if (key.ch == kEsc) return key;
     if (!row.accepts || row.accepts(typed)) {

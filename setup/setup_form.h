@@ -16,6 +16,8 @@ struct FormRow {
   bool flag = false;   ///< a yes/no value ("YES" / "NO"); otherwise free text
   int width = 1;       ///< the longest text that can be typed
   bool upper = false;  ///< letters are typed in upper case
+  /// The characters that can be typed; empty: every printable one but "!".
+  std::string allowed{};
   std::string value;
   /// Whether the typed value can be taken; a refused one beeps and keeps the focus.
   std::function<bool(const std::string&)> accepts;
