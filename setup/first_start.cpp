@@ -48,9 +48,7 @@ void WalkThroughFirstStart(const logger::SetupRunView& run, SetupConfig& config)
        .allowed = std::string(kLettersAndDigits),
        .accepts = [](const std::string& v) { return core::IsNormalWwl(v); }},
   };
-  if (!RunForm(s, station,
-               {.title = "Welcome to Mirvak: 1/3 your station", .help = kFirstStartHelp}))
-    return;
+  if (!RunForm(s, station, {.title = "Welcome 1/3: your station", .help = kFirstStartHelp})) return;
 
   // 2: the bands.
   SetupConfig working = config;

@@ -29,7 +29,7 @@ press() {
 start_logger
 
 # 1/3: call and locator.
-wait_for "1/3 your station"
+wait_for "Welcome 1/3: your station"
 sleep 0.2
 type_slowly ok1abc
 keys Down
@@ -63,7 +63,8 @@ screen_text | grep -q "3: Multiband contest" || fail "no multiband item"
 
 # A QSO on C.
 keys 1
-wait_for "Band"
+wait_for "C: +144 MHz"
+screen_text | grep -qE "E: +432 MHz" || fail "the band menu does not list 432 MHz"
 keys C
 wait_for "Contest comment"
 type_slowly "First start"
@@ -72,7 +73,7 @@ keys Enter
 wait_for "Operator callsign"
 keys Enter
 wait_for "Total-points"
-keys -l "DL0GTH 59 57 JO50VI"
+keys -l "DL0GTH 59 57R JO50VI"
 keys Enter
 wait_for "[0-9]{8} [0-9]{4} DL0GTH "
 keys F10
