@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "logger/start/band_menu.h"
@@ -105,11 +106,12 @@ TEST_F(SetupScreensTest, BandsSavedAsCegAreTheMenusOfTheNextStart) {
   const std::string menu = screen::testing::PageRows(terminal2.shown, 1, 25);
   const size_t at = menu.find("3: Multiband contest");
   ASSERT_NE(at, std::string::npos) << menu;
-  const int row = static_cast<int>(at / 81), column = static_cast<int>(at % 81);
-  const uint8_t attr = terminal2.shown[static_cast<size_t>(row * 80 + column)].attr;
-  const size_t first = menu.find("1: Start contest");
-  const uint8_t enabled = terminal2.shown[first / 81 * 80 + first % 81].attr;
-  EXPECT_EQ(attr, enabled) << "Multiband contest is not shown as the enabled items are";
+  const size_t row =
+      static_cast<size_t>(std::count(menu.begin(), menu.begin() + static_cast<long>(at), '\n'));
+  const size_t column = at - (menu.rfind('\n', at) + 1);
+  EXPECT_EQ(terminal2.shown[row * 80 + column].attr,
+            screen2.colours.MenuText + 16 * screen2.colours.MenuBackground)
+      << "Multiband contest is not shown as an item that can be chosen";
 
   char band = 'C';
   bool cancelled = false;
