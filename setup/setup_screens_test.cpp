@@ -122,6 +122,29 @@ TEST_F(SetupScreensTest, BandsSavedAsCegAreTheMenusOfTheNextStart) {
   EXPECT_EQ(bands.find("50 MHz"), std::string::npos) << bands;
 }
 
+TEST_F(SetupScreensTest, TheStationPageWritesStationIniKeepingWhatTheUserWrote) {
+  WriteFile("MIRVAK.DEF", "OwnCall=OK1KHL\r\nOwnWWL=JO70FD\r\n");
+  WriteFile("STATION.INI", "! for the EDI header\r\ntname = Old contest\r\nXKey=1\r\n");
+  Start();
+  keyboard.PressChar('1');
+  keyboard.Esc();  // the test defaults as they are
+  ClearField();
+  keyboard.Type("IARU R1 UHF");
+  keyboard.PressScan(scan::kDown);
+  keyboard.Type("SO");
+  keyboard.PressScan(scan::kUp);
+  keyboard.PressScan(scan::kUp);  // from the first row to the OK mark
+  keyboard.Enter();
+  EscAndSave();
+  setup.ChangeSetup();
+  EXPECT_EQ(keyboard.Pending(), 0u);
+  std::string expected = "! for the EDI header\r\ntname =IARU R1 UHF\r\nXKey=1\r\nPSect=SO\r\n";
+  for (const char* key : {"RName", "RAdr1", "RAdr2", "RPoCo", "RCity", "RCoun", "RPhon", "RHBBS",
+                          "PClub", "STXEq", "SRXEq", "SPowe", "SAnte", "SAntH"})
+    expected += std::string(key) + "=\r\n";
+  EXPECT_EQ(ReadFile("STATION.INI"), expected);
+}
+
 // Another valid value for each key that is not a flag; a key without one
 // here (a new one) is typed back with its own value.
 const std::map<std::string, std::string>& OtherValues() {
