@@ -38,9 +38,10 @@ std::string MergeKeyLines(std::string_view oldText,
       out += line;
     } else {
       // The key as the user wrote it, the new value, and the user's comment.
-      const size_t eq = line.find('=');
-      const size_t comment = line.find('!', eq == std::string_view::npos ? 0 : eq);
-      out += eq == std::string_view::npos ? std::string(line) + "=" : line.substr(0, eq + 1);
+      const size_t comment = line.find('!');
+      const std::string_view body = line.substr(0, comment);
+      const size_t eq = body.find('=');
+      out += eq == std::string_view::npos ? std::string(body) + "=" : body.substr(0, eq + 1);
       out += value->second;
       if (comment != std::string_view::npos) {
         out += ' ';

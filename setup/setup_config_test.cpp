@@ -163,5 +163,12 @@ TEST(SetupConfigTest, AHandWrittenFileKeepsItsCommentsAndUnknownKeysAndListsWhat
   EXPECT_EQ(MergeSetupText(merged, read), merged);
 }
 
+TEST(SetupConfigTest, ASaveOverAKeyLineWithoutAValueKeepsItsComment) {
+  SetupConfig config;
+  config.slashKey = '.';
+  EXPECT_EQ(MergeSetupText("SlashKey ! = here\r\nStartBand\r\n", config).substr(0, 35),
+            "SlashKey =. ! = here\r\nStartBand=A\r\n");
+}
+
 }  // namespace
 }  // namespace setup
