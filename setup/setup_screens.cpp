@@ -135,18 +135,26 @@ void ShowRefused(screen::Screen& s, const std::vector<RefusedSetupLine>& refused
 
 /// After a save: what takes effect now, and what waits for the next start.
 void TellWhatTakesEffect(screen::Screen& s, const std::vector<std::string>& changed) {
+  // As many whole key names as fit the box's line, then "...".
+  constexpr size_t kLine = 30;
   std::string restart;
+  bool more = false;
   for (const std::string& key : changed) {
     if (!NeedsRestart(key)) continue;
-    if (!restart.empty()) restart += ", ";
-    restart += key;
+    const std::string next = restart.empty() ? key : restart + ", " + key;
+    if (more || next.size() > kLine - 4) {
+      more = true;
+      continue;
+    }
+    restart = next;
   }
+  if (more) restart += " ...";
   if (restart.empty()) {
     screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Set-up saved", "The changes are",
                        "in effect now", kSetupMenuHelp);
   } else {
     screen::MessageBox(s, true, screen::kNoticeScheme, " ", "Set-up saved",
-                       "At the next start of Mirvak:", restart.substr(0, 30), kSetupMenuHelp);
+                       "At the next start of Mirvak:", restart, kSetupMenuHelp);
   }
 }
 

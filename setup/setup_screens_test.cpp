@@ -89,6 +89,7 @@ TEST_F(SetupScreensTest, BandsSavedAsCegAreTheMenusOfTheNextStart) {
   EscAndSave();
   setup.ChangeSetup();
   EXPECT_EQ(run.setup.SetupBands, "CEG");  // in effect at once
+  EXPECT_NE(Shown(1, 25).find("in effect now"), std::string::npos) << Shown(1, 25);
   EXPECT_NE(ReadFile("MIRVAK.INI").find("\r\nSetupBands=CEG\r\nStartBand=E\r\n"),
             std::string::npos);
 
@@ -230,8 +231,12 @@ TEST_F(SetupScreensTest, EveryKeyIsTypedOnItsPageAndReadBackFromTheFile) {
   EXPECT_EQ(SetupText(read), SetupText(expected));
   EXPECT_EQ(SetupText(setup.Config()), SetupText(expected));
   EXPECT_NE(file.find("\r\nLPT2=|lp -d club -o raw\r\n"), std::string::npos) << file;
-  // Values that wait for the next start are named.
+  // In effect at once, and the values that wait for the next start are named.
   EXPECT_EQ(run.setup.KeyerPort, 1);
+  EXPECT_EQ(screen.colours.ScreenText, 14);
+  const std::string box = Shown(1, 25);
+  EXPECT_NE(box.find("At the next start of Mirvak:"), std::string::npos) << box;
+  EXPECT_NE(box.find("LPT1, LPT2, LPT3 ..."), std::string::npos) << box;
 }
 
 TEST_F(SetupScreensTest, TheKeysTheStartCouldNotReadAreListedAndASaveKeepsWhatTheUserWrote) {
