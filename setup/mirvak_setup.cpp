@@ -7,6 +7,7 @@
 #include "screen/files.h"
 #include "screen/message_box.h"
 #include "screen/window.h"
+#include "setup/edi_files.h"
 #include "setup/first_start.h"
 #include "setup/setup_screens.h"
 
@@ -46,6 +47,8 @@ void MirvakSetup::SystemMenu() {
 void MirvakSetup::FirstStart() {
   if (IsFirstStart(run_)) WalkThroughFirstStart(run_, config_);
 }
+
+void MirvakSetup::EdiFiles() { EdiFilesScreen(run_); }
 
 void MirvakSetup::NotAvailable() {
   screen::MessageBox(run_.screen, true, screen::kNoticeScheme, " ", "Post contest",

@@ -121,7 +121,7 @@ std::vector<PageKey> PageKeys(int page) {
 bool NeedsRestart(const std::string& key) {
   // The printers and the keyer's devices are opened once, at the start.
   return key.starts_with("LPT") || key.starts_with("Keyer") || key.starts_with("Ptt") ||
-         key.starts_with("Voice") || key.starts_with("Rotator");
+         key.starts_with("Rotator");
 }
 
 }  // namespace setup

@@ -1,6 +1,6 @@
 #pragma once
-// STATION.INI: the station's data for the header of the contest log files,
-// keyed as that header names them.
+// The station page's view of STATION.INI: the keys of the log files' header
+// with the line that tells what each holds.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,16 +10,16 @@ namespace setup {
 
 /// A key of STATION.INI with its longest value and what it holds.
 struct StationKey {
-  const char* key;
+  std::string key;
   int width;
-  const char* explanation;
+  std::string explanation;
 };
 
 /// The keys the station page shows, in the order a new file lists them.
 const std::vector<StationKey>& StationKeys();
 
 /// The values of the station keys in a STATION.INI text, in StationKeys'
-/// order ("" for a key the text lacks; the last line of a key counts).
+/// order, as the log files read them ("" for a key the text lacks).
 std::vector<std::pair<std::string, std::string>> ReadStationText(std::string_view text);
 
 }  // namespace setup

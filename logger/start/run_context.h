@@ -4,11 +4,13 @@
 #include <string>
 
 #include "core/geography/dxcc_database.h"
+#include "logger/keyer/load_voice_driver.h"
 #include "logger/start/setup_component.h"
 #include "logger/start/setup_values.h"
 #include "platform/disk.h"
 #include "platform/environment.h"
 #include "platform/printer_device.h"
+#include "platform/voice_driver.h"
 #include "screen/screen.h"
 
 namespace logger {
@@ -49,6 +51,10 @@ struct RunContext {
   /// The printers LPT1, LPT2, ...; nullptr when the program has none set up
   /// (printing each QSO then only beeps).
   platform::PrinterDevice* printer = nullptr;
+  /// Plays the voice messages of Ctrl+F1..Ctrl+F4; nullptr: no sound.
+  platform::VoiceDriver* voiceDriver = nullptr;
+  /// The voice drivers loaded so far; empty at the start.
+  VoiceDriverSlots voiceDriverSlots;
 };
 
 /// What the set-up component may reach of the run.

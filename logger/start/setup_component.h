@@ -64,8 +64,6 @@ class SetupComponent {
   virtual void DosShell(std::string& dataFileName) = 0;
   /// The exit menu of F10: sets entryExit non-zero to leave the band.
   virtual void ExitMenu(uint8_t& entryExit) = 0;
-  /// Plays stored voice message Ctrl+F1..Ctrl+F4.
-  virtual void VoiceMessage(char key, const std::string& ownRawCall) = 0;
 
   // Function-key layers.
   /// Shift+F9: the set-up screen over the entry screen, which is put back.
