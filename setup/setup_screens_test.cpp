@@ -10,6 +10,7 @@
 #include "screen/screen_fixture.h"
 #include "setup/setup_fixture.h"
 #include "setup/setup_pages.h"
+#include "setup/station_file.h"
 
 namespace setup {
 namespace {
@@ -140,9 +141,8 @@ TEST_F(SetupScreensTest, TheStationPageWritesStationIniKeepingWhatTheUserWrote) 
   setup.ChangeSetup();
   EXPECT_EQ(keyboard.Pending(), 0u);
   std::string expected = "! for the EDI header\r\ntname =IARU R1 UHF\r\nXKey=1\r\nPSect=SO\r\n";
-  for (const char* key : {"RName", "RAdr1", "RAdr2", "RPoCo", "RCity", "RCoun", "RPhon", "RHBBS",
-                          "PClub", "STXEq", "SRXEq", "SPowe", "SAnte", "SAntH"})
-    expected += std::string(key) + "=\r\n";
+  for (const StationKey& key : StationKeys())
+    if (key.key != "TName" && key.key != "PSect") expected += key.key + "=\r\n";
   EXPECT_EQ(ReadFile("STATION.INI"), expected);
 }
 
