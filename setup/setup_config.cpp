@@ -101,6 +101,14 @@ SetupKey PrinterKey(const char* name, size_t n) {
       [n](const SetupConfig& c) { return c.values.PrinterTargets[n]; }};
 }
 
+SetupKey CwMessageKey(const char* name, size_t index) {
+  return {name,
+          [index](SetupConfig& c, const std::string& v) {
+            c.values.CwMessages[index] = v.substr(0, 65);
+          },
+          [index](const SetupConfig& c) { return c.values.CwMessages[index]; }};
+}
+
 bool IsBandLetter(char c) { return c >= 'A' && c <= 'P'; }
 
 const std::vector<SetupKey>& Keys() {
@@ -157,6 +165,18 @@ const std::vector<SetupKey>& Keys() {
       Flag("FindAnywhereInDatabase", &SetupValues::FindAnywhereInDatabase),
       Number("KeyerKind", &SetupValues::KeyerKind, 0, 3),
       Number("KeyerPort", &SetupValues::KeyerPort, 0, 4),
+      Text("KeyerDevice", &SetupValues::KeyerDevice, 255),
+      Number("PttLeadTime", &SetupValues::PttLeadTime, 0, 65535),
+      Number("PttTailTime", &SetupValues::PttTailTime, 0, 65535),
+      Flag("SkipIfMissing", &SetupValues::SkipIfMissing),
+      Number("SidetoneHz", &SetupValues::SidetoneHz, 100, 4000),
+      Flag("TabPtt", &SetupValues::TabPtt),
+      CwMessageKey("CwMessage5", 0),
+      CwMessageKey("CwMessage6", 1),
+      CwMessageKey("CwMessage7", 2),
+      CwMessageKey("CwMessage8", 3),
+      CwMessageKey("CwMessage9", 4),
+      CwMessageKey("CwMessage10", 5),
       Factor("Method9Factor", &SetupValues::Method9Factor),
       Factor("Method10Factor", &SetupValues::Method10Factor),
       Factor("Method11Factor", &SetupValues::Method11Factor),
