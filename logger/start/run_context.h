@@ -8,6 +8,7 @@
 #include "logger/start/setup_values.h"
 #include "platform/disk.h"
 #include "platform/environment.h"
+#include "platform/port_lines.h"
 #include "platform/printer_device.h"
 #include "screen/screen.h"
 
@@ -49,6 +50,12 @@ struct RunContext {
   /// The printers LPT1, LPT2, ...; nullptr when the program has none set up
   /// (printing each QSO then only beeps).
   platform::PrinterDevice* printer = nullptr;
+  /// The port that keys the transmitter (KeyerPort 1, 2 or 4); nullptr when
+  /// none is set up or its device could not be opened.
+  platform::PortLines* keyerPort = nullptr;
+  /// The keyer port's PTT and key as last switched.
+  bool keyerPtt = false;
+  bool keyerKeyDown = false;
 };
 
 /// What the set-up component may reach of the run.

@@ -33,7 +33,6 @@ void SystemMenu(BandSession& s) { ShowNotAvailable(s.run.screen, "System"); }
 void PrepMenu(BandSession& s) { ShowNotAvailable(s.run.screen, "Test defaults"); }
 void PrintMenu(BandSession& s) { ShowNotAvailable(s.run.screen, "Print"); }
 void EditMessages(BandSession& s, char) { ShowNotAvailable(s.run.screen, "Messages"); }
-void TuneTransmitter(BandSession& s) { ShowNotAvailable(s.run.screen, "Tune"); }
 void SendBearing(BandSession& s, int, int, double) { ShowNotAvailable(s.run.screen, "Rotator"); }
 
 }  // namespace logger
