@@ -23,7 +23,8 @@ class FakePortLines : public PortLines {
   explicit FakePortLines(FakeClock& clock) : clock_(clock) {}
 
   bool Write(PortRegister reg, uint8_t value) override {
-    if (failWrites) return false;
+    ++attempts;
+    if (failFrom && writes.size() >= *failFrom) return false;
     writes.push_back({clock_.ms, reg, value});
     registers[reg] = value;
     return true;
@@ -38,8 +39,10 @@ class FakePortLines : public PortLines {
   /// other bits for a read-modify-write).
   std::map<PortRegister, uint8_t> registers;
   int reads = 0;
-  /// The port refuses every write (a pulled USB adapter).
-  bool failWrites = false;
+  /// Every Write, the refused ones too.
+  int attempts = 0;
+  /// From this many writes on the port refuses every write (a pulled USB adapter).
+  std::optional<size_t> failFrom;
 
  private:
   FakeClock& clock_;
