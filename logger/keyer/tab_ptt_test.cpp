@@ -1,0 +1,59 @@
+#include "logger/keyer/tab_ptt.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "logger/entry/entry_loop.h"
+#include "logger/entry/entry_loop_fixture.h"
+#include "platform/fake/fake_port_lines.h"
+#include "screen/screen_fixture.h"
+
+namespace logger {
+namespace {
+
+// In the entry loop Tab switches PTT on and off with the TX mark; Esc
+// switches it off; the loop switches it off when it starts and ends.
+TEST(TabPtt, TabTogglesPttAndTheTransmitMarkInTheEntryLoop) {
+  testing::EntryWorld w("tab_ptt");
+  platform::fake::FakePortLines port(w.clock);
+  screen::testing::ShotTerminal terminal;
+  w.scr.terminal = &terminal;
+  w.run.keyerPort = &port;
+  w.run.setup.KeyerPort = 1;
+  w.run.setup.TabPtt = true;
+  w.keyboard.PressChar(9);
+  w.keyboard.Esc();
+  w.keyboard.PressChar(9);
+  w.keyboard.PressChar(9);
+  w.Leave();
+  RunEntryLoop(w.session);
+
+  std::vector<int> modem;
+  for (const auto& x : port.writes) modem.push_back(x.value);
+  EXPECT_EQ(modem, (std::vector<int>{0, 2, 0, 2, 0, 0}));
+  std::vector<std::string> marks;
+  for (const auto& shot : terminal.shots) {
+    std::string mark = {static_cast<char>(shot[78].ch), static_cast<char>(shot[79].ch)};
+    if (marks.empty() || marks.back() != mark) marks.push_back(mark);
+  }
+  EXPECT_EQ(marks, (std::vector<std::string>{"  ", "TX", "  ", "TX", "  "}));
+  EXPECT_FALSE(w.scr.transmitting);
+}
+
+// Without TabPtt, Tab switches nothing and the port is left alone.
+TEST(TabPtt, TabDoesNothingUnlessSetUp) {
+  testing::EntryWorld w("tab_off");
+  platform::fake::FakePortLines port(w.clock);
+  w.run.keyerPort = &port;
+  w.run.setup.KeyerPort = 1;
+  w.keyboard.PressChar(9);
+  w.Leave();
+  RunEntryLoop(w.session);
+  EXPECT_TRUE(port.writes.empty());
+  EXPECT_FALSE(w.scr.transmitting);
+}
+
+}  // namespace
+}  // namespace logger
