@@ -46,6 +46,11 @@ std::set<uint16_t> PassedContexts() {
       1109,  // new band window
       1125,  // worked rover window
       1128,  // already worked question
+      1130,  // delete QSO
+      1131,  // insert QSO
+      1132,  // operator of the next QSOs
+      1133,  // note
+      1134,  // calculator
   };
   contexts.insert(300);  // test-defaults editor as a whole (F1 on its OK mark)
   // Test-defaults editor fields (307 belongs to no field).

@@ -1,5 +1,6 @@
 // The set-up component's steps of a contest start: the band's settings, the
 // log comment and the operator.
+#include <algorithm>
 #include <string>
 
 #include "core/files/band_settings.h"
@@ -33,6 +34,20 @@ constexpr std::string_view kCallCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234567
 // The line under a one-field form: the Enter and Esc keys.
 void WriteFormKeys(screen::Screen& s, int row) {
   screen::WriteAt(s, 3, row, "\x11\xC4\xD9-OK   ESC-" + s.texts.EscButtonWord);
+}
+
+/// The operator of the log's last QSO, when that entry of the list holds a
+/// callsign; -1 for a log without QSOs.
+int LastQsoOperator(const logger::SetupBandView& band) {
+  const int top = std::min<int>(band.QsoCount, static_cast<int>(band.Qsos.size()) - 1);
+  for (int slot = top; slot >= 1; --slot) {
+    const core::QsoRecord& q = band.Qsos[static_cast<size_t>(slot)];
+    if (q.Callsign.empty() || q.IsRemoved()) continue;
+    const int index = q.OperatorIndex();
+    if (index >= core::kOperatorCount) return -1;
+    return band.Operators[static_cast<size_t>(index)].empty() ? -1 : index;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -70,6 +85,10 @@ void MirvakSetup::ChooseOperator(const std::string& ownRawCall, uint8_t& current
   // The own call is operator 0 of a new log.
   if (operators[0].empty()) operators[0] = ownRawCall;
   if (currentOperator >= operators.size()) currentOperator = 0;
+  // A continued log goes on with the operator of its last QSO, unless an
+  // operator comes with the call (a band change of a multiband contest).
+  const int last = LastQsoOperator(*band_);
+  if (last >= 0 && currentOperator == 0) currentOperator = static_cast<uint8_t>(last);
 
   screen::Screen& s = run_.screen;
   screen::ScreenCopy copy = screen::SaveScreen(s);

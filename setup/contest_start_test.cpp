@@ -85,6 +85,39 @@ TEST_F(ContestStartStepsTest, ChooseOperatorWithAFullListBeepsForANewCall) {
   EXPECT_EQ(speaker.events, (std::vector<int>{1000, 0}));
 }
 
+TEST_F(ContestStartStepsTest, ChooseOperatorOnAContinuedLogOffersTheLastQsosOperator) {
+  state.log.Operators[0] = "OK1KHL";
+  state.log.Operators[1] = "OK1ABC";
+  state.log.Operators[2] = "OK1XYZ";
+  for (int slot = 1; slot <= 3; ++slot) state.log.Qso(slot).SetCallsign("DL0GTH");
+  state.log.Qso(1).SetOperatorIndex(1);
+  state.log.Qso(2).SetOperatorIndex(2);
+  state.log.Qso(3).SetOperatorIndex(1);
+  state.log.QsoCount = 3;
+  uint8_t current = 0;  // as the contest start hands it over
+  keyboard.Enter();
+  setup.ChooseOperator("OK1KHL", current);
+  EXPECT_EQ(current, 1);
+  EXPECT_NE(ShownText().find("OK1ABC"), std::string::npos);
+
+  // Esc keeps the operator offered, and a new log still offers the own call.
+  state.log.Qso(3).SetOperatorIndex(2);
+  keyboard.Esc();
+  current = 0;
+  setup.ChooseOperator("OK1KHL", current);
+  EXPECT_EQ(current, 2);
+  // An operator that comes with the call (a band change) is offered instead.
+  current = 1;
+  keyboard.Esc();
+  setup.ChooseOperator("OK1KHL", current);
+  EXPECT_EQ(current, 1);
+  state.log.QsoCount = 0;
+  keyboard.Enter();
+  current = 0;
+  setup.ChooseOperator("OK1KHL", current);
+  EXPECT_EQ(current, 0);
+}
+
 TEST_F(ContestStartStepsTest, ChooseOperatorEscKeepsTheOperator) {
   state.log.Operators[0] = "OK1KHL";
   state.log.Operators[1] = "OK1ABC";

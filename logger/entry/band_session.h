@@ -58,9 +58,9 @@ inline core::ContestFiles ContestFilesOf(BandSession& session) {
 
 /// What the set-up component may reach of a band session.
 inline SetupBandView SetupBandViewOf(BandSession& session) {
-  return {session.log.Band,          session.log.Operators, session.log.OwnPosition,
-          session.defaults.OwnWWL,   session.bandSettings,  session.callDatabase,
-          session.entry.DataFileName};
+  return {session.log.Band,     session.log.Operators,   session.log.Qsos,
+          session.log.QsoCount, session.log.OwnPosition, session.defaults.OwnWWL,
+          session.bandSettings, session.callDatabase,    session.entry.DataFileName};
 }
 
 }  // namespace logger

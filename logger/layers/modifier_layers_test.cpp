@@ -65,15 +65,19 @@ struct LayerTest : ::testing::TestWithParam<Source> {
   /// One key of a layer as the source sends it: with a held-modifier source
   /// the modifier is pressed, the key typed a moment later, and the modifier
   /// released.
-  void LayerKey(uint8_t modifier, KeyPair modified, KeyPair plain) {
+  /// The keys of `answers` follow at once, for the dialog the key opens.
+  void LayerKey(uint8_t modifier, KeyPair modified, KeyPair plain,
+                const std::string& answers = "") {
     if (!Held()) {
       w.keyboard.Press(modified, modifier);
+      w.keyboard.Type(answers);
       w.keyboard.Idle(100);  // the legend stands while the operator looks
       return;
     }
     w.keyboard.Hold(modifier);
     w.keyboard.Idle(50);
     w.keyboard.Press(GetParam() == Source::kHeldModifiedKey ? modified : plain, modifier);
+    w.keyboard.Type(answers);
     w.keyboard.Idle(50);
     w.keyboard.Hold(0);
   }
@@ -196,6 +200,23 @@ TEST_P(LayerTest, AltCAndAltVGiveBackThePreviousCallAndLocator) {
   const core::QsoRecord& q = s.log.Qso(s.log.QsoCount);
   EXPECT_EQ(q.Callsign, "DL0GTH");
   EXPECT_EQ(q.Wwl, "JO50VI");
+}
+
+TEST_P(LayerTest, AltF7DeletesAQsoAndTheFileAndScoreFollow) {
+  w.Line("DL0GTH 59 59001 JO50VI");
+  w.Line("SP6KBL 599 599012 JO81DF");
+  // QSO 1, then Yes.
+  LayerKey(platform::kAltHeld, {static_cast<char>(scan::kAltF1 + 6), 0}, {scan::kF7, 0}, "1\rY");
+  w.Leave();
+  RunEntryLoop(s);
+  EXPECT_EQ(s.log.Qso(1).Callsign, "ERROR");
+  EXPECT_EQ(s.log.Qso(1).Status(), 'E');
+  EXPECT_EQ(s.log.Qso(2).Callsign, "SP6KBL");
+  const std::vector<std::string> qsos = testing::QsoLines(w.DataFile());
+  ASSERT_EQ(qsos.size(), 2u);
+  EXPECT_EQ(qsos[0].substr(14, 6), "ERROR;");
+  // The score header: two QSOs, and only the second scores.
+  EXPECT_EQ(w.scr.RowText(4).substr(0, 22), "\xBA      2         177  ");
 }
 
 TEST(NewBandTest, TheWindowListsTheBandsAndALetterChangesBand) {

@@ -211,10 +211,12 @@ TEST_F(ContestStartTest, ContinueReturnsWhenTheSelectionOrTheLoadFails) {
   EXPECT_EQ(w.keyboard.Pending(), 0u);
 }
 
-TEST_F(ContestStartTest, MainMenuItemsOneAndTwoStartTheContestsAndThreeLeadsBack) {
+TEST_F(ContestStartTest, MainMenuItemsOneTwoAndThreeStartTheContests) {
   w.keyboard.Type("2");
   w.keyboard.Esc();      // no file chosen
-  w.keyboard.Type("3");  // multiband: back to the menu
+  w.keyboard.Type("3");  // multiband: the Multiband window
+  w.keyboard.Esc();
+  w.keyboard.Esc();  // its band menu: back to the main menu
   w.keyboard.Type("1c");
   w.Leave();  // leaves the band
   w.keyboard.PressScan(scan::kF10);
@@ -395,8 +397,13 @@ TEST_F(ContestStartTest, AStartWithoutOwnCallAsksForItInTheEditor) {
   ASSERT_EQ(qsos.size(), 1u);
   const core::DistanceBearing fromTyped = core::DistanceAndBearing(own, "JO60LJ", "JO50VI", 0);
   EXPECT_EQ(Field(qsos[0], 12), std::to_string(fromTyped.KmInteger));
-  // The start edits without saving: the file stays for the set-up to change.
-  EXPECT_EQ(ReadAll(defFile), defBefore);
+  // The station had no own call: the one it gave is kept for the next start,
+  // with the file's other rules.
+  const std::string defAfter = ReadAll(defFile);
+  EXPECT_NE(defAfter, defBefore);
+  EXPECT_NE(defAfter.find("OwnCall=PA3ABC\r\n"), std::string::npos);
+  EXPECT_NE(defAfter.find("OwnWWL=JO60LJ\r\n"), std::string::npos);
+  EXPECT_NE(defAfter.find("QSOUsed=1\r\n"), std::string::npos);
 }
 
 TEST_F(ContestStartTest, TheEditorOpensAtStartWhereTheSetUpOrTheFileAsksForIt) {

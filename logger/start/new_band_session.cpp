@@ -33,13 +33,22 @@ std::unique_ptr<BandSession> NewBandSession(RunContext& run, char band) {
       core::LoadTestDefaults(run.screen, run.disk, run.HomeDirectory, defaultsBand, defaults);
   // Without a file the own call is the internal setting's placeholder: a new
   // station is asked for its own.
-  if (run.setup.EditTestDefaultsAtStart || defaults.OwnCall.empty() || !load.read ||
-      !load.refused.empty()) {
-    EditTestDefaults(run.screen, DefaultsFilesOf(run), defaultsBand, defaults,
-                     {.firstField = FirstRefusedField(load)});
+  const bool noOwnCall = defaults.OwnCall.empty() || !load.read;
+  if (run.setup.EditTestDefaultsAtStart || noOwnCall || !load.refused.empty()) {
+    const TestDefaultsEdit edit =
+        EditTestDefaults(run.screen, DefaultsFilesOf(run), defaultsBand, defaults,
+                         {.firstField = FirstRefusedField(load)});
     // The rules as the data file will give them back when the log is loaded
     // again, so that the scores of this session and of a reload agree.
     core::NormaliseTestDefaults(defaults);
+    // A station that had no own call yet keeps the one it gave, so that the
+    // next start does not ask again. A file with a call of its own is only
+    // written where the operator confirms it.
+    if (noOwnCall && edit.closedWithEnter && !defaults.OwnCall.empty()) {
+      bool refused = false;
+      core::SaveTestDefaults(run.screen, run.disk, run.HomeDirectory, defaultsBand, defaults,
+                             run.setup.SetupBands, run.setup.TestDefaultsPerBand, refused);
+    }
   }
   session->log.OwnPosition = core::WwlToPosition(defaults.OwnWWL);
   return session;

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/files/band_settings.h"
 #include "core/geography/dxcc_database.h"
@@ -28,12 +29,15 @@ struct SetupRunView {
 };
 
 /// What the set-up component reaches of the band being logged: the band, the
-/// operator list it chooses from and adds to, the own position and locator
-/// (locator completion), the band's display settings it loads, the call
-/// database it opens, and the data file it copies.
+/// operator list it chooses from and adds to, the logged QSOs (whose last
+/// operator it offers first), the own position and locator (locator
+/// completion), the band's display settings it loads, the call database it
+/// opens, and the data file it copies.
 struct SetupBandView {
   const char& Band;
   std::array<core::OperatorText, core::kOperatorCount>& Operators;
+  const std::vector<core::QsoRecord>& Qsos;
+  const uint16_t& QsoCount;
   const core::GeoPosition& OwnPosition;
   const core::WwlText& OwnWWL;
   core::BandSettings& bandSettings;

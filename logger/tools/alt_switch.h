@@ -9,4 +9,8 @@ namespace logger {
 /// lookup off and on, shown in the status line.
 void AltSwitch(BandSession& s, int which);
 
+/// The side tone and the call-database lookup, on or off, on the row below
+/// the entry line.
+void ShowSwitchStates(BandSession& s);
+
 }  // namespace logger

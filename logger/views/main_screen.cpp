@@ -43,6 +43,15 @@ std::string MainTitleText(const core::TestDefaults& d, const core::BandLog& log)
   return title.substr(0, kTitleWidth);
 }
 
+void DrawMainTitle(BandSession& state) {
+  screen::Screen& s = state.run.screen;
+  const uint8_t attr = EntryScreenColours(s.colours).Frame.Attr();
+  // The title box's top line runs from column 2 to 60 of screen row 2; the
+  // title starts on its fourth column, as the frame drew it.
+  PutOnPage(s, 2, 2, std::string(59, '\xCD'), attr);
+  PutOnPage(s, 4, 2, " " + MainTitleText(state.defaults, state.log) + " ", attr);
+}
+
 void DrawMainScreen(BandSession& state, MainScreenState& display) {
   screen::Screen& s = state.run.screen;
   const core::TestDefaults& d = state.defaults;

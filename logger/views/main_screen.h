@@ -32,6 +32,10 @@ void DrawMainScreen(BandSession& state, MainScreenState& display);
 /// in brackets; at most 30 characters.
 std::string MainTitleText(const core::TestDefaults& defaults, const core::BandLog& log);
 
+/// Draws the title of the entry screen again over its frame line (after the
+/// operator changed), leaving the rest of the screen as it is.
+void DrawMainTitle(BandSession& state);
+
 /// The 5-character name of a mode setting for new QSOs (255 is "Auto ");
 /// any other code gives unchanged.
 std::string ModeSettingName(int code, std::string_view unchanged);
