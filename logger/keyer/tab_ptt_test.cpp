@@ -55,5 +55,23 @@ TEST(TabPtt, TabDoesNothingUnlessSetUp) {
   EXPECT_FALSE(w.scr.transmitting);
 }
 
+// Ctrl+F5 in the entry loop keys message 5; the Ctrl layer hands it over.
+TEST(TabPtt, CtrlF5InTheEntryLoopKeysMessageFiveBetweenTabSwitches) {
+  testing::EntryWorld w("ctrl_f5");
+  platform::fake::FakePortLines port(w.clock);
+  w.run.keyerPort = &port;
+  w.run.setup.KeyerPort = 1;
+  w.run.setup.TabPtt = true;
+  w.run.setup.CwMessages[0] = "E";
+  w.keyboard.Press({static_cast<char>(platform::scan::kCtrlF1 + 4), 0}, platform::kCtrlHeld);
+  w.keyboard.Idle(1000);
+  w.Leave();
+  RunEntryLoop(w.session);
+  std::vector<int> modem;
+  for (const auto& x : port.writes) modem.push_back(x.value);
+  // Tab switch installed (off), taken away (off), E, put back (off), loop end (off).
+  EXPECT_EQ(modem, (std::vector<int>{0, 0, 2, 3, 2, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace logger
