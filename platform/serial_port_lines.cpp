@@ -36,6 +36,8 @@ std::unique_ptr<SerialPortLines> SerialPortLines::Open(const std::string& path,
     ::close(fd);
     return nullptr;
   }
+  // No other program may open it while we key it: an open raises the lines.
+  ::ioctl(fd, TIOCEXCL);
   termios mode{};
   if (::tcgetattr(fd, &mode) == 0 && (mode.c_cflag & HUPCL) == 0) {
     mode.c_cflag |= HUPCL;

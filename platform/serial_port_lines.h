@@ -13,8 +13,9 @@ class SerialPortLines : public PortLines {
   /// Opens the tty at path (/dev/ttyS0, /dev/ttyUSB0) so that it never
   /// becomes the controlling terminal and never waits for a carrier, drops
   /// DTR and RTS at once (opening raises them, which would key the
-  /// transmitter), and has the driver drop them again when it is closed, also
-  /// by a killed program. nullptr and a reason when the path is no tty with
+  /// transmitter), keeps other programs from opening it meanwhile, and has
+  /// the driver drop the lines again when it is closed, also by a killed
+  /// program. nullptr and a reason when the path is no tty with
   /// modem lines.
   static std::unique_ptr<SerialPortLines> Open(const std::string& path, std::string& error);
   ~SerialPortLines() override;
