@@ -1,6 +1,7 @@
 #include "logger/keyer/tab_ptt.h"
 
 #include "logger/keyer/ptt.h"
+#include "screen/keys.h"
 #include "screen/window.h"
 
 namespace logger {
@@ -26,7 +27,7 @@ void RemoveTabPtt(BandSession& s) {
 
 void TabPttKey(BandSession& s) {
   if (!s.TabPttInstalled) return;
-  SetPtt(s, !s.run.screen.transmitting);
+  if (!SetPtt(s, !s.run.screen.transmitting)) screen::Beep(s.run.screen);
   screen::ShowTransmitIndicator(s.run.screen);
 }
 

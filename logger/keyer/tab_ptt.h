@@ -9,8 +9,8 @@ namespace logger {
 void InstallTabPtt(BandSession& s);
 void RemoveTabPtt(BandSession& s);
 
-/// Tab pressed: PTT on with the TX mark, or off again. Nothing happens while
-/// the switch is not installed.
+/// Tab pressed: PTT on with the TX mark, or off again; a beep when the port
+/// refuses. Nothing happens while the switch is not installed.
 void TabPttKey(BandSession& s);
 
 }  // namespace logger
