@@ -55,6 +55,22 @@ TEST(TabPtt, TabDoesNothingUnlessSetUp) {
   EXPECT_FALSE(w.scr.transmitting);
 }
 
+// A port that refuses: no TX mark, and a beep says so.
+TEST(TabPtt, APortThatRefusesBeepsAndShowsNoMark) {
+  testing::EntryWorld w("tab_refused");
+  platform::fake::FakePortLines port(w.clock);
+  port.failFrom = 0;
+  w.run.keyerPort = &port;
+  w.run.setup.KeyerPort = 1;
+  w.run.setup.TabPtt = true;
+  w.keyboard.PressChar(9);
+  w.Leave();
+  RunEntryLoop(w.session);
+  EXPECT_EQ(w.speaker.events, (std::vector<int>{1000, 0}));
+  EXPECT_FALSE(w.scr.transmitting);
+  EXPECT_EQ(w.scr.RowText(1).substr(78), "  ");
+}
+
 // Ctrl+F5 in the entry loop keys message 5; the Ctrl layer hands it over.
 TEST(TabPtt, CtrlF5InTheEntryLoopKeysMessageFiveBetweenTabSwitches) {
   testing::EntryWorld w("ctrl_f5");
