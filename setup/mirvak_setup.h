@@ -29,7 +29,7 @@ class MirvakSetup : public logger::SetupComponent {
   void MultibandKeep() override;
 
   void LogAndPrint() override { NotAvailable(); }
-  void EdiFiles() override { NotAvailable(); }
+  void EdiFiles() override;
   void StatisticInformation() override { NotAvailable(); }
   void QslCardServices() override { NotAvailable(); }
   void CallsAndWwls() override { NotAvailable(); }
@@ -43,7 +43,6 @@ class MirvakSetup : public logger::SetupComponent {
   void ChooseMode(uint8_t& modeRequest) override;
   void DosShell(std::string& dataFileName) override;
   void ExitMenu(uint8_t& entryExit) override;
-  void VoiceMessage(char key, const std::string& ownRawCall) override;
 
   // Word interpretation (complete_locator.cpp).
   std::string CompleteLocator(const std::string& word) override;

@@ -58,13 +58,13 @@ bool SetPtt(BandSession& s, bool on) {
     run.screen.transmitting = on;
     return true;
   }
-  const bool ok =
-      run.keyerPort != nullptr && IsKeyingPort(run.setup.KeyerPort) &&
-      WriteStep(*run.keyerPort, run.setup.KeyerPort, on ? LineStep::kPttOn : LineStep::kPttOff);
-  // Switching off counts as done even when the port failed: nothing more can be done.
+  const bool port = run.keyerPort != nullptr && IsKeyingPort(run.setup.KeyerPort);
+  const bool ok = port && WriteStep(*run.keyerPort, run.setup.KeyerPort,
+                                    on ? LineStep::kPttOn : LineStep::kPttOff);
   run.keyerPtt = on && ok;
   if (!on) run.keyerKeyDown = false;
-  run.screen.transmitting = on && ok;
+  // The mark follows the state asked for, unless the port refused it.
+  run.screen.transmitting = on && (ok || !port);
   return ok;
 }
 

@@ -7,8 +7,8 @@ namespace logger {
 bool IsKeyingPort(int keyerPort);
 
 /// Switches the transmitter's PTT: through the external keyer program's link
-/// with KeyerKind 3, else on the keyer port. Transmitting follows. False when
-/// the port refused or there is none.
+/// with KeyerKind 3, else on the keyer port. Transmitting follows, unless the
+/// port refused to switch on. False when the port refused or there is none.
 bool SetPtt(BandSession& s, bool on);
 
 /// Key down or up on the keyer port; the side tone sounds while the key is

@@ -27,7 +27,10 @@ void RemoveTabPtt(BandSession& s) {
 
 void TabPttKey(BandSession& s) {
   if (!s.TabPttInstalled) return;
-  if (!SetPtt(s, !s.run.screen.transmitting)) screen::Beep(s.run.screen);
+  if (!SetPtt(s, !s.run.screen.transmitting)) {
+    s.run.screen.transmitting = false;  // no port took it: nothing is keyed
+    screen::Beep(s.run.screen);
+  }
   screen::ShowTransmitIndicator(s.run.screen);
 }
 

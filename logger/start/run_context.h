@@ -4,12 +4,14 @@
 #include <string>
 
 #include "core/geography/dxcc_database.h"
+#include "logger/keyer/load_voice_driver.h"
 #include "logger/start/setup_component.h"
 #include "logger/start/setup_values.h"
 #include "platform/disk.h"
 #include "platform/environment.h"
 #include "platform/port_lines.h"
 #include "platform/printer_device.h"
+#include "platform/voice_driver.h"
 #include "screen/screen.h"
 
 namespace logger {
@@ -56,6 +58,10 @@ struct RunContext {
   /// The keyer port's PTT and key as last switched.
   bool keyerPtt = false;
   bool keyerKeyDown = false;
+  /// Plays the voice messages of Ctrl+F1..Ctrl+F4; nullptr: no sound.
+  platform::VoiceDriver* voiceDriver = nullptr;
+  /// The voice drivers loaded so far; empty at the start.
+  VoiceDriverSlots voiceDriverSlots;
 };
 
 /// What the set-up component may reach of the run.

@@ -55,12 +55,14 @@ struct SetupValues {
   int SidetoneHz = 700;
   /// Tab switches PTT on and off.
   bool TabPtt = false;
-  /// The stored CW messages of Ctrl+F5 .. Ctrl+F10 (messages 5 .. 10).
-  std::array<std::string, 6> CwMessages{};
   /// The names of the ten stored messages in the Ctrl layer's legend (5 characters;
   /// the tenth shows 4).
   std::array<std::string, 10> MessageNames{"Msg 1", "Msg 2", "Msg 3", "Msg 4", "Msg 5",
                                            "Msg 6", "Msg 7", "Msg 8", "Msg 9", "Ms10"};
+  /// The CW texts of Ctrl+F5..Ctrl+F10 (messages 5..10), 65 characters each.
+  std::array<std::string, 6> CwMessages{};
+  /// The sound files of the voice messages Ctrl+F1..Ctrl+F4, below the home directory.
+  std::array<std::string, 4> VoiceMessages{};
 
   // Rotator.
   /// The bearings of Alt+1 .. Alt+0, Alt+- and Alt+= in degrees.

@@ -6,7 +6,6 @@
 namespace logger {
 
 void PrintMenu(BandSession& s) { ShowNotAvailable(s.run.screen, "Print"); }
-void EditMessages(BandSession& s, char) { ShowNotAvailable(s.run.screen, "Messages"); }
 void SendBearing(BandSession& s, int, int, double) { ShowNotAvailable(s.run.screen, "Rotator"); }
 
 }  // namespace logger
