@@ -20,6 +20,8 @@ class MirvakSetup : public logger::SetupComponent {
   void AttachBand(const logger::SetupBandView* band) override { band_ = band; }
 
   void ChangeSetup() override;
+  void FirstStart() override;
+  void SystemMenu() override;
 
   // Contest start (contest_start.cpp).
   void BeforeEntry() override;
@@ -47,7 +49,7 @@ class MirvakSetup : public logger::SetupComponent {
   // Word interpretation (complete_locator.cpp).
   std::string CompleteLocator(const std::string& word) override;
 
-  /// The configuration as read at start-up.
+  /// The configuration as read at start-up, or as last saved.
   const SetupConfig& Config() const { return config_; }
 
  private:
@@ -58,6 +60,8 @@ class MirvakSetup : public logger::SetupComponent {
   /// The band being logged; nullptr while none is.
   const logger::SetupBandView* band_ = nullptr;
   SetupConfig config_;
+  /// The key lines of MIRVAK.INI that the start could not read.
+  std::vector<RefusedSetupLine> refused_;
 };
 
 }  // namespace setup
