@@ -10,6 +10,7 @@
 #include "platform/disk.h"
 #include "platform/environment.h"
 #include "platform/keyer_link.h"
+#include "platform/port_lines.h"
 #include "platform/printer_device.h"
 #include "platform/voice_driver.h"
 #include "screen/screen.h"
@@ -56,6 +57,12 @@ struct RunContext {
   platform::KeyerLink* keyerLink = nullptr;
   /// A failure of the keyer link has been shown; cleared when a payload gets through.
   bool KeyerLinkProblemShown = false;
+  /// The port that keys the transmitter (KeyerPort 1, 2 or 4); nullptr when
+  /// none is set up or its device could not be opened.
+  platform::PortLines* keyerPort = nullptr;
+  /// The keyer port's PTT and key as last switched.
+  bool keyerPtt = false;
+  bool keyerKeyDown = false;
   /// Plays the voice messages of Ctrl+F1..Ctrl+F4; nullptr: no sound.
   platform::VoiceDriver* voiceDriver = nullptr;
   /// The voice drivers loaded so far; empty at the start.

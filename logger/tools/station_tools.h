@@ -2,6 +2,7 @@
 #include <string>
 
 #include "logger/entry/band_session.h"
+#include "logger/tools/tune_transmitter.h"
 
 namespace logger {
 
@@ -9,8 +10,6 @@ namespace logger {
 void PrintMenu(BandSession& s);
 /// Alt+F3: the stored messages of key.
 void EditMessages(BandSession& s, char key);
-/// Alt+T, Alt+F8: keys the transmitter for tuning.
-void TuneTransmitter(BandSession& s);
 /// Alt+A, Alt+B, Alt+1..Alt+=: turns the antenna (rotator) to a bearing.
 void SendBearing(BandSession& s, int mode, int direction, double bearing);
 

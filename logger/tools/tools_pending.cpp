@@ -6,7 +6,6 @@
 namespace logger {
 
 void PrintMenu(BandSession& s) { ShowNotAvailable(s.run.screen, "Print"); }
-void TuneTransmitter(BandSession& s) { ShowNotAvailable(s.run.screen, "Tune"); }
 void SendBearing(BandSession& s, int, int, double) { ShowNotAvailable(s.run.screen, "Rotator"); }
 
 }  // namespace logger
