@@ -239,6 +239,31 @@ TEST_F(SetupScreensTest, EveryKeyIsTypedOnItsPageAndReadBackFromTheFile) {
   EXPECT_NE(box.find("LPT1, LPT2, LPT3 ..."), std::string::npos) << box;
 }
 
+TEST_F(SetupScreensTest, TheKeyerLinkTargetIsChangedOnTheKeyerPageAndSaved) {
+  WriteFile("MIRVAK.INI", "! keyer\r\nKeyerKind=3\r\nKeyerLinkTarget=udp:127.0.0.1:6789\r\n");
+  Start();
+  const std::vector<PageKey> keys = PageKeys(kKeyerPage);
+  const auto at = std::find_if(keys.begin(), keys.end(),
+                               [](const PageKey& k) { return k.key == "KeyerLinkTarget"; });
+  ASSERT_NE(at, keys.end());
+  keyboard.PressChar(static_cast<char>('0' + kKeyerPage));
+  for (auto k = keys.begin(); k != at; ++k) keyboard.PressScan(scan::kDown);
+  ClearField();
+  keyboard.Type("cwdaemon:127.0.0.1:6790");
+  keyboard.PressScan(scan::kDown);
+  for (auto k = at + 1; k != keys.end(); ++k) keyboard.PressScan(scan::kDown);
+  keyboard.Enter();
+  EscAndSave();
+  setup.ChangeSetup();
+  // The user's lines first, as they were but for the new target; the keys
+  // the file lacked follow them.
+  const std::string file = ReadFile("MIRVAK.INI");
+  EXPECT_TRUE(file.starts_with(
+      "! keyer\r\nKeyerKind=3\r\nKeyerLinkTarget=cwdaemon:127.0.0.1:6790\r\nSetupBands="))
+      << file;
+  EXPECT_EQ(run.setup.KeyerLinkTarget, "cwdaemon:127.0.0.1:6790");
+}
+
 TEST_F(SetupScreensTest, TheKeysTheStartCouldNotReadAreListedAndASaveKeepsWhatTheUserWrote) {
   const std::string file =
       "! Contest station G4XYZ\r\n"
