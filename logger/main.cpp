@@ -8,6 +8,7 @@
 #include "platform/posix_disk.h"
 #include "platform/posix_environment.h"
 #include "platform/system_clock.h"
+#include "platform/tcp_rotator.h"
 #include "screen/screen.h"
 
 int main() {
@@ -16,6 +17,8 @@ int main() {
   platform::PosixEnvironment environment;
   platform::PosixDisk disk;
   screen::Screen screen(console, console, clock, &console);
+  platform::TcpRotator rotator;
   auto state = std::make_unique<logger::RunContext>(screen, environment, disk);
+  state->rotator = &rotator;
   return logger::RunMirvak(*state, std::cout, logger::ModuleSetupLoader());
 }

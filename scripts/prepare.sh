@@ -9,7 +9,7 @@ build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev
                 libsndfile1-dev hamradio-files)
 package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-               clang-format)
+               clang-format libhamlib-utils libxml2-utils)
 
 case "${1:-}" in
   build) packages=("${build_packages[@]}") ;;

@@ -9,6 +9,7 @@
 #include "platform/disk.h"
 #include "platform/environment.h"
 #include "platform/printer_device.h"
+#include "platform/rotator_link.h"
 #include "screen/screen.h"
 
 namespace logger {
@@ -49,6 +50,8 @@ struct RunContext {
   /// The printers LPT1, LPT2, ...; nullptr when the program has none set up
   /// (printing each QSO then only beeps).
   platform::PrinterDevice* printer = nullptr;
+  /// The link to the rotator daemon; nullptr when the program has none.
+  platform::RotatorLink* rotator = nullptr;
 };
 
 /// What the set-up component may reach of the run.

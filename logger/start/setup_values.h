@@ -50,6 +50,9 @@ struct SetupValues {
                                            "Msg 6", "Msg 7", "Msg 8", "Msg 9", "Ms10"};
 
   // Rotator.
+  /// Where Hamlib's rotctld listens, "HOST:PORT" with a numeric host or
+  /// localhost; empty: no rotator.
+  std::string RotatorAddress;
   /// The bearings of Alt+1 .. Alt+0, Alt+- and Alt+= in degrees.
   std::array<int, 11> BearingPresets{};
 

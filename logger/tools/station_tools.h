@@ -2,6 +2,7 @@
 #include <string>
 
 #include "logger/entry/band_session.h"
+#include "logger/tools/send_bearing.h"
 
 namespace logger {
 
@@ -11,7 +12,5 @@ void PrintMenu(BandSession& s);
 void EditMessages(BandSession& s, char key);
 /// Alt+T, Alt+F8: keys the transmitter for tuning.
 void TuneTransmitter(BandSession& s);
-/// Alt+A, Alt+B, Alt+1..Alt+=: turns the antenna (rotator) to a bearing.
-void SendBearing(BandSession& s, int mode, int direction, double bearing);
 
 }  // namespace logger
