@@ -1,5 +1,6 @@
 #pragma once
 #include "logger/start/setup_component.h"
+#include "setup/post_contest_log.h"
 #include "setup/setup_config.h"
 
 namespace setup {
@@ -32,7 +33,7 @@ class MirvakSetup : public logger::SetupComponent {
   void EdiFiles() override { NotAvailable(); }
   void StatisticInformation() override { NotAvailable(); }
   void QslCardServices() override { NotAvailable(); }
-  void CallsAndWwls() override { NotAvailable(); }
+  void CallsAndWwls() override;
   void FileManipulations() override { NotAvailable(); }
 
   // Entry loop tools (entry_tools.cpp).
@@ -47,6 +48,9 @@ class MirvakSetup : public logger::SetupComponent {
 
   // Word interpretation (complete_locator.cpp).
   std::string CompleteLocator(const std::string& word) override;
+
+  /// The stations of a loaded log into the call database (calls_and_wwls.cpp).
+  void CallsAndWwlsOf(const PostContestLog& chosen);
 
   /// The configuration as read at start-up.
   const SetupConfig& Config() const { return config_; }

@@ -30,8 +30,8 @@ std::string Listing(const std::string& bytes) {
   db.Assign(bytes);
   std::string out;
   NxbScan(db, [&out](int32_t, const NxbRecord& r) {
-    out += r.Call + " " + r.Wwl1 + " " + r.Wwl2 + " " +
-           std::to_string(PackedToDateNumber(r.Date)) + "\n";
+    out += r.Call + " " + r.Wwl1 + " " + r.Wwl2 + " " + std::to_string(PackedToDateNumber(r.Date)) +
+           "\n";
     return true;
   });
   return out;
