@@ -52,13 +52,11 @@ TEST(LogStatisticsTest, CountsOnlyValidQsosByHourEntitySquareSectorAndDistance) 
   const LogStatistics st = ComputeLogStatistics(l.log, l.dxcc, l.log.QsoCount);
   EXPECT_EQ(st.qsos, 5);
   EXPECT_EQ(st.points, 211 + 30 + 250 + 300 + 1);
-  EXPECT_EQ(st.hours, (std::vector<HourFigure>{{20240504, 14, 2, 241},
-                                               {20240504, 15, 1, 250},
-                                               {20240505, 0, 2, 301}}));
-  EXPECT_EQ(st.entities,
-            (std::vector<CountFigure>{{"DL", 2}, {"OK", 2}, {"?", 1}}));
-  EXPECT_EQ(st.squares, (std::vector<CountFigure>{
-                            {"JN89", 1}, {"JO50", 1}, {"JO70", 1}, {"JO81", 1}}));
+  EXPECT_EQ(st.hours, (std::vector<HourFigure>{
+                          {20240504, 14, 2, 241}, {20240504, 15, 1, 250}, {20240505, 0, 2, 301}}));
+  EXPECT_EQ(st.entities, (std::vector<CountFigure>{{"DL", 2}, {"OK", 2}, {"?", 1}}));
+  EXPECT_EQ(st.squares,
+            (std::vector<CountFigure>{{"JN89", 1}, {"JO50", 1}, {"JO70", 1}, {"JO81", 1}}));
   std::array<int, 12> sectors{};
   sectors[0] = 1;   // 29
   sectors[2] = 1;   // 60

@@ -58,9 +58,8 @@ std::string Escaped(std::string_view text) {
         break;
       default:
         // Texts are ASCII here; anything else would not be valid UTF-8.
-        out += (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E)
-                   ? '?'
-                   : c;
+        out += (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) ? '?'
+                                                                                              : c;
     }
   }
   return out;
@@ -115,8 +114,7 @@ std::vector<std::string> SquareMapRows(const std::vector<CountFigure>& squares,
   return out;
 }
 
-std::string SquareMapSvg(const LogStatistics& st, std::string_view ownWwl,
-                         std::string_view title) {
+std::string SquareMapSvg(const LogStatistics& st, std::string_view ownWwl, std::string_view title) {
   // Plate carree over the squares in view, one square 24 x 24 pixels.
   constexpr double kLonScale = 12, kLatScale = 24;
   std::set<Square> worked;
@@ -179,8 +177,7 @@ std::string SquareMapSvg(const LogStatistics& st, std::string_view ownWwl,
                            std::cos(from.Latitude) * std::sin(from.Longitude),
                            std::sin(from.Latitude)};
       const double b[3] = {std::cos(to.Latitude) * std::cos(to.Longitude),
-                           std::cos(to.Latitude) * std::sin(to.Longitude),
-                           std::sin(to.Latitude)};
+                           std::cos(to.Latitude) * std::sin(to.Longitude), std::sin(to.Latitude)};
       const double dot = std::clamp(a[0] * b[0] + a[1] * b[1] + a[2] * b[2], -1.0, 1.0);
       const double omega = std::acos(dot);
       std::string points;
@@ -198,8 +195,8 @@ std::string SquareMapSvg(const LogStatistics& st, std::string_view ownWwl,
         points += (i ? " " : "") + Number(x(lon)) + "," + Number(y(lat));
       }
       svg += "<polyline class=\"qso\" fill=\"none\" stroke=\"#2040c0\" points=\"" + points +
-             "\"><title>" + Escaped(l.call) + " " + Escaped(l.wwl) + " " +
-             std::to_string(l.km) + " km</title></polyline>\n";
+             "\"><title>" + Escaped(l.call) + " " + Escaped(l.wwl) + " " + std::to_string(l.km) +
+             " km</title></polyline>\n";
     }
   }
   svg += "</svg>\n";

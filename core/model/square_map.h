@@ -18,7 +18,6 @@ std::vector<std::string> SquareMapRows(const std::vector<CountFigure>& squares,
 
 /// The map as an SVG picture: the worked squares with their names, the own
 /// square, and great-circle lines from the own locator to the longest QSOs.
-std::string SquareMapSvg(const LogStatistics& st, std::string_view ownWwl,
-                         std::string_view title);
+std::string SquareMapSvg(const LogStatistics& st, std::string_view ownWwl, std::string_view title);
 
 }  // namespace core

@@ -30,10 +30,10 @@ TEST(SquareMapSvgTest, IsValidSvgWithTheSquaresTheOwnSquareAndTheLines) {
   st.squares = {{"JN89", 1}, {"JO50", 1}};
   st.longest = {{3, 250, "OK2XY", "JN89AA"}, {1, 211, "DL0GTH/P", "JO50VI"}};
   const std::string svg = SquareMapSvg(st, "JO70FD", "OK1KHL <144 MHz> & more");
-  for (const char* part : {"<g class=\"worked\">", ">JN89</text>", ">JO50</text>",
-                           "<g class=\"own\">", ">JO70</text>", "<title>OK2XY JN89AA 250 km</title>",
-                           "<title>DL0GTH/P JO50VI 211 km</title>",
-                           "<title>OK1KHL &lt;144 MHz&gt; &amp; more</title>"}) {
+  for (const char* part :
+       {"<g class=\"worked\">", ">JN89</text>", ">JO50</text>", "<g class=\"own\">", ">JO70</text>",
+        "<title>OK2XY JN89AA 250 km</title>", "<title>DL0GTH/P JO50VI 211 km</title>",
+        "<title>OK1KHL &lt;144 MHz&gt; &amp; more</title>"}) {
     EXPECT_NE(svg.find(part), std::string::npos) << part;
   }
   // Heading, frame, three squares, two lines, end.
