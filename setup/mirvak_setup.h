@@ -5,6 +5,9 @@
 
 namespace setup {
 
+/// The map picture's name beside a data file: MV050704.DAT gives MV050704.SVG.
+std::string MapFileName(const std::string& dataFileName);
+
 /// The set-up component: reads MIRVAK.INI, loads the DXCC table, and offers
 /// the set-up and post-contest functions. It works on the run through run
 /// and on the band being logged through the view the contest start attaches.
@@ -31,7 +34,7 @@ class MirvakSetup : public logger::SetupComponent {
 
   void LogAndPrint() override { NotAvailable(); }
   void EdiFiles() override { NotAvailable(); }
-  void StatisticInformation() override { NotAvailable(); }
+  void StatisticInformation() override;
   void QslCardServices() override { NotAvailable(); }
   void CallsAndWwls() override;
   void FileManipulations() override { NotAvailable(); }
@@ -51,6 +54,10 @@ class MirvakSetup : public logger::SetupComponent {
 
   /// The stations of a loaded log into the call database (calls_and_wwls.cpp).
   void CallsAndWwlsOf(const PostContestLog& chosen);
+
+  /// The figures and the square map of a loaded log, with the map picture
+  /// beside its data file (statistic_information.cpp).
+  void StatisticsOf(const PostContestLog& chosen);
 
   /// The configuration as read at start-up.
   const SetupConfig& Config() const { return config_; }

@@ -1,0 +1,50 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "setup/setup_fixture.h"
+
+namespace setup {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(MapFileNameTest, TakesThePlaceOfTheExtension) {
+  EXPECT_EQ(MapFileName("/h/MV_C_144/MV050704/MV050704.DAT"), "/h/MV_C_144/MV050704/MV050704.SVG");
+  EXPECT_EQ(MapFileName("/h/A.B/LOG"), "/h/A.B/LOG.SVG");
+}
+
+struct StatisticInformationTest : testing::SetupFixture {};
+
+TEST_F(StatisticInformationTest, ShowsTheFiguresAndWritesTheMapBesideTheLog) {
+  const std::string dataFile =
+      WriteFile("MV_C_144/MV050704/MV050704.DAT",
+                ReadFile(std::string(MIRVAK_SOURCE_DIR) + "/core/files/testdata/MV050704.DAT"));
+  std::unique_ptr<PostContestLog> chosen =
+      LoadPostContestLog(logger::SetupRunViewOf(run), 'C', dataFile);
+  ASSERT_NE(chosen, nullptr);
+  keyboard.Type("\x1b\x1b ");  // the pages, the map, the box
+  setup.StatisticsOf(*chosen);
+  EXPECT_NE(ShownText().find("MV050704.SVG"), std::string::npos);
+
+  const std::filesystem::path map = home / "MV_C_144/MV050704/MV050704.SVG";
+  const std::string svg = ReadFile(map);
+  // DL1ABC and G4XYZ/P are valid; DL5QQ is a duplicate and the rover has no locator.
+  for (const char* part :
+       {">JO31</text>", ">IO91</text>", "<g class=\"own\">", ">JO55</text>",
+        "<title>G4XYZ/P IO91AB 900 km</title>", "<title>DL1ABC JO31AB 512 km</title>",
+        "<title>OZ1ABC JO55WM Field Day 2005</title>"}) {
+    EXPECT_NE(svg.find(part), std::string::npos) << part;
+  }
+  if (std::system("command -v xmllint >/dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
+  }
+  EXPECT_EQ(std::system(("xmllint --noout " + map.string()).c_str()), 0);
+}
+
+}  // namespace
+}  // namespace setup
