@@ -5,9 +5,6 @@
 
 namespace setup {
 
-/// The map picture's name beside a data file: MV050704.DAT gives MV050704.SVG.
-std::string MapFileName(const std::string& dataFileName);
-
 /// The set-up component: reads MIRVAK.INI, loads the DXCC table, and offers
 /// the set-up and post-contest functions. It works on the run through run
 /// and on the band being logged through the view the contest start attaches.
@@ -32,7 +29,7 @@ class MirvakSetup : public logger::SetupComponent {
   void MultibandPrepare() override;
   void MultibandKeep() override;
 
-  void LogAndPrint() override { NotAvailable(); }
+  void LogAndPrint() override;
   void EdiFiles() override { NotAvailable(); }
   void StatisticInformation() override;
   void QslCardServices() override { NotAvailable(); }
@@ -58,6 +55,10 @@ class MirvakSetup : public logger::SetupComponent {
   /// The figures and the square map of a loaded log, with the map picture
   /// beside its data file (statistic_information.cpp).
   void StatisticsOf(const PostContestLog& chosen);
+
+  /// A loaded log as a list in a file beside it or on the printer
+  /// (log_and_print.cpp).
+  void ListLog(const PostContestLog& chosen, bool toPrinter);
 
   /// The configuration as read at start-up.
   const SetupConfig& Config() const { return config_; }

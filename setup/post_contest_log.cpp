@@ -2,6 +2,7 @@
 
 #include "core/files/data_file_reader.h"
 #include "core/model/recheck.h"
+#include "core/model/scoring.h"
 #include "logger/start/select_contest_file.h"
 
 namespace setup {
@@ -17,6 +18,7 @@ std::unique_ptr<PostContestLog> LoadPostContestLog(const logger::SetupRunView& r
   core::LoadBandLog(files, fileName, true, false);
   if (run.DialogCancelled) return nullptr;
   core::RecheckBandLog(chosen->log, chosen->defaults, run.dxcc, chosen->log.QsoCount);
+  core::CalcTotal(chosen->log, chosen->defaults, chosen->log.QsoCount);
   return chosen;
 }
 

@@ -1,5 +1,6 @@
 // "Statistic information" of the post-contest menu: the figures and the map
 // of a chosen log, and the map as a picture beside its data file.
+#include "core/model/log_list.h"
 #include "core/model/log_statistics.h"
 #include "core/model/square_map.h"
 #include "logger/tools/statistics_pages.h"
@@ -7,13 +8,6 @@
 #include "setup/mirvak_setup.h"
 
 namespace setup {
-
-std::string MapFileName(const std::string& dataFileName) {
-  const size_t slash = dataFileName.rfind('/');
-  const size_t dot = dataFileName.rfind('.');
-  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (hasExtension ? dataFileName.substr(0, dot) : dataFileName) + ".SVG";
-}
 
 void MirvakSetup::StatisticInformation() {
   std::unique_ptr<PostContestLog> chosen = ChoosePostContestLog(run_);
@@ -28,7 +22,7 @@ void MirvakSetup::StatisticsOf(const PostContestLog& chosen) {
   const std::string own = chosen.defaults.OwnWWL.str();
   const std::string title =
       chosen.defaults.OwnCall.str() + " " + own + " " + chosen.log.Comment.str();
-  const std::string mapFile = MapFileName(chosen.fileName);
+  const std::string mapFile = core::FileBeside(chosen.fileName, ".SVG");
   const platform::WriteResult written =
       run_.disk.WriteWhole(mapFile, core::SquareMapSvg(st, own, title));
   logger::ShowStatisticsPages(scr, st);

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/model/log_list.h"
 #include "setup/setup_fixture.h"
 
 namespace setup {
@@ -13,9 +14,10 @@ std::string ReadFile(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-TEST(MapFileNameTest, TakesThePlaceOfTheExtension) {
-  EXPECT_EQ(MapFileName("/h/MV_C_144/MV050704/MV050704.DAT"), "/h/MV_C_144/MV050704/MV050704.SVG");
-  EXPECT_EQ(MapFileName("/h/A.B/LOG"), "/h/A.B/LOG.SVG");
+TEST(FileBesideTest, TakesThePlaceOfTheExtension) {
+  EXPECT_EQ(core::FileBeside("/h/MV_C_144/MV050704/MV050704.DAT", ".SVG"),
+            "/h/MV_C_144/MV050704/MV050704.SVG");
+  EXPECT_EQ(core::FileBeside("/h/A.B/LOG", ".LST"), "/h/A.B/LOG.LST");
 }
 
 struct StatisticInformationTest : testing::SetupFixture {};

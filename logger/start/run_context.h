@@ -56,8 +56,8 @@ struct RunContext {
 
 /// What the set-up component may reach of the run.
 inline SetupRunView SetupRunViewOf(RunContext& run) {
-  return {run.screen, run.environment, run.disk,           run.HomeDirectory,
-          run.setup,  run.dxcc,        run.DialogCancelled};
+  return {run.screen, run.environment,     run.disk,   run.HomeDirectory, run.setup,
+          run.dxcc,   run.DialogCancelled, run.printer};
 }
 
 }  // namespace logger

@@ -2,12 +2,11 @@
 #include <string>
 
 #include "logger/entry/band_session.h"
+#include "logger/tools/print_menu.h"
 #include "logger/tools/send_bearing.h"
 
 namespace logger {
 
-/// Shift+F5: the print menu.
-void PrintMenu(BandSession& s);
 /// Alt+F3: the stored messages of key.
 void EditMessages(BandSession& s, char key);
 /// Alt+T, Alt+F8: keys the transmitter for tuning.

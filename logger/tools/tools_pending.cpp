@@ -1,11 +1,10 @@
-// The tools of the entry screen's layers that belong to the keyer and the
-// printer: each says so in a box until they are built.
+// The tools of the entry screen's layers that belong to the keyer: each says
+// so in a box until they are built.
 #include "logger/tools/not_available.h"
 #include "logger/tools/station_tools.h"
 
 namespace logger {
 
-void PrintMenu(BandSession& s) { ShowNotAvailable(s.run.screen, "Print"); }
 void EditMessages(BandSession& s, char) { ShowNotAvailable(s.run.screen, "Messages"); }
 void TuneTransmitter(BandSession& s) { ShowNotAvailable(s.run.screen, "Tune"); }
 
