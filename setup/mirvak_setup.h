@@ -32,7 +32,7 @@ class MirvakSetup : public logger::SetupComponent {
   void LogAndPrint() override;
   void EdiFiles() override { NotAvailable(); }
   void StatisticInformation() override;
-  void QslCardServices() override { NotAvailable(); }
+  void QslCardServices() override;
   void CallsAndWwls() override;
   void FileManipulations() override { NotAvailable(); }
 
@@ -59,6 +59,10 @@ class MirvakSetup : public logger::SetupComponent {
   /// A loaded log as a list in a file beside it or on the printer
   /// (log_and_print.cpp).
   void ListLog(const PostContestLog& chosen, bool toPrinter);
+
+  /// The QSL marks of a loaded log, set in bulk and saved with the log, and
+  /// the labels of the cards to send (qsl_card_services.cpp).
+  void QslServicesOf(PostContestLog& chosen);
 
   /// The configuration as read at start-up.
   const SetupConfig& Config() const { return config_; }
