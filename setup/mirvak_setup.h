@@ -1,5 +1,6 @@
 #pragma once
 #include "logger/start/setup_component.h"
+#include "setup/file_manipulations.h"
 #include "setup/post_contest_log.h"
 #include "setup/setup_config.h"
 
@@ -34,7 +35,7 @@ class MirvakSetup : public logger::SetupComponent {
   void StatisticInformation() override;
   void QslCardServices() override;
   void CallsAndWwls() override;
-  void FileManipulations() override { NotAvailable(); }
+  void FileManipulations() override;
 
   // Entry loop tools (entry_tools.cpp).
   void OpenCallDatabase(std::string& fileName) override;
@@ -63,6 +64,10 @@ class MirvakSetup : public logger::SetupComponent {
   /// The QSL marks of a loaded log, set in bulk and saved with the log, and
   /// the labels of the cards to send (qsl_card_services.cpp).
   void QslServicesOf(PostContestLog& chosen);
+
+  /// Copies a contest to the backup directory, or moves it to TRASH after
+  /// asking twice (file_manipulations.cpp).
+  void ManipulateContest(const ContestEntry& contest, bool remove);
 
   /// The configuration as read at start-up.
   const SetupConfig& Config() const { return config_; }
