@@ -1,7 +1,7 @@
 # What `cmake --install` puts under the prefix, and the Debian package made
 # from it with CPack (cpack -G DEB in the build directory).
 #
-#   bin/                 mirvak, UPGRADE, NXB, dxcccheck, mkdxc
+#   bin/                 mirvak, UPGRADE, NXB, dxcccheck, mkdxc, mvexport
 #   share/mirvak/        MIRVAK.OVR, the help files, DATABASE/MIRVAK.DXC and a
 #                        demo MIRVAK.INI: a home directory as shipped
 #
@@ -9,7 +9,7 @@
 # directory, so these two places are fixed relative to the prefix.
 set(MIRVAK_SHARE_DIR share/mirvak)
 
-install(TARGETS mirvak UPGRADE NXB dxcccheck mkdxc RUNTIME DESTINATION bin)
+install(TARGETS mirvak UPGRADE NXB dxcccheck mkdxc mvexport RUNTIME DESTINATION bin)
 install(TARGETS mirvak_setup LIBRARY DESTINATION ${MIRVAK_SHARE_DIR})
 file(GLOB mirvak_help_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.HLP)
 install(FILES ${mirvak_help_files} ${PROJECT_SOURCE_DIR}/data/demo/MIRVAK.INI
@@ -28,7 +28,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_PACKAGE_DESCRIPTION
     "A text-mode contest logger for the terminal: one input line per QSO, words in any \
 order, distances and scores as they are typed, every QSO on disk at once. With the \
-companion programs UPGRADE, NXB, dxcccheck and mkdxc.")
+companion programs UPGRADE, NXB, dxcccheck, mkdxc and mvexport.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -4,6 +4,7 @@
 
 #include "logger/start/run_context.h"
 #include "logger/start/startup.h"
+#include "platform/alsa_voice_driver.h"
 #include "platform/console.h"
 #include "platform/posix_disk.h"
 #include "platform/posix_environment.h"
@@ -18,7 +19,9 @@ int main() {
   platform::PosixDisk disk;
   screen::Screen screen(console, console, clock, &console);
   platform::TcpRotator rotator;
+  platform::AlsaVoiceDriver voice("default");
   auto state = std::make_unique<logger::RunContext>(screen, environment, disk);
   state->rotator = &rotator;
+  state->voiceDriver = &voice;
   return logger::RunMirvak(*state, std::cout, logger::ModuleSetupLoader());
 }

@@ -1,6 +1,7 @@
 #include "platform/tty_session.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -90,10 +91,19 @@ TEST(TtySession, FatalSignalRestoresTheTerminal) {
     ::tcgetattr(slave, &after);
     EXPECT_EQ(after.c_lflag, before.c_lflag) << sig;
     EXPECT_EQ(after.c_iflag, before.c_iflag) << sig;
-    char buf[256];
-    ssize_t n = ::read(master, buf, sizeof buf);
-    std::string out(buf, n > 0 ? static_cast<size_t>(n) : 0);
-    EXPECT_EQ(out, "[in][out][bye]") << sig;
+    // The terminal may hand the child's writes over in pieces: read until
+    // it has nothing more to give.
+    const std::string expected = "[in][out][bye]";
+    std::string out;
+    while (out.size() < expected.size()) {
+      pollfd ready{master, POLLIN, 0};
+      if (::poll(&ready, 1, 500) <= 0) break;
+      char buf[256];
+      const ssize_t n = ::read(master, buf, sizeof buf);
+      if (n <= 0) break;
+      out.append(buf, static_cast<size_t>(n));
+    }
+    EXPECT_EQ(out, expected) << sig;
     ::close(slave);
     ::close(master);
   }

@@ -51,6 +51,8 @@ std::set<uint16_t> PassedContexts() {
       1132,  // operator of the next QSOs
       1133,  // note
       1134,  // calculator
+      1150,  // stored messages
+      1151,  // voice message
   };
   contexts.insert(300);  // test-defaults editor as a whole (F1 on its OK mark)
   // Test-defaults editor fields (307 belongs to no field).

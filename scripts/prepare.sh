@@ -10,6 +10,11 @@ build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev
 package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
                clang-format libhamlib-utils libxml2-utils)
+# Node and npm read the ADIF files back with an npm parser. A Node.js that
+# brings its own npm (as other distributions of it do) is kept as it is.
+if ! command -v npm >/dev/null; then
+  test_packages+=(nodejs npm)
+fi
 
 case "${1:-}" in
   build) packages=("${build_packages[@]}") ;;

@@ -85,9 +85,10 @@ void MirvakSetup::ChooseOperator(const std::string& ownRawCall, uint8_t& current
   // The own call is operator 0 of a new log.
   if (operators[0].empty()) operators[0] = ownRawCall;
   if (currentOperator >= operators.size()) currentOperator = 0;
-  // A continued log goes on with the operator of its last QSO.
+  // A continued log goes on with the operator of its last QSO, unless an
+  // operator comes with the call (a band change of a multiband contest).
   const int last = LastQsoOperator(*band_);
-  if (last >= 0) currentOperator = static_cast<uint8_t>(last);
+  if (last >= 0 && currentOperator == 0) currentOperator = static_cast<uint8_t>(last);
 
   screen::Screen& s = run_.screen;
   screen::ScreenCopy copy = screen::SaveScreen(s);

@@ -103,8 +103,14 @@ TEST_F(ContestStartStepsTest, ChooseOperatorOnAContinuedLogOffersTheLastQsosOper
   // Esc keeps the operator offered, and a new log still offers the own call.
   state.log.Qso(3).SetOperatorIndex(2);
   keyboard.Esc();
+  current = 0;
   setup.ChooseOperator("OK1KHL", current);
   EXPECT_EQ(current, 2);
+  // An operator that comes with the call (a band change) is offered instead.
+  current = 1;
+  keyboard.Esc();
+  setup.ChooseOperator("OK1KHL", current);
+  EXPECT_EQ(current, 1);
   state.log.QsoCount = 0;
   keyboard.Enter();
   current = 0;

@@ -158,8 +158,4 @@ void MirvakSetup::ExitMenu(uint8_t& entryExit) {
   if (answer == '1') entryExit = kLeaveContest;
 }
 
-void MirvakSetup::VoiceMessage(char, const std::string&) {
-  // No voice keyer is installed yet: the message keys play nothing.
-}
-
 }  // namespace setup

@@ -6,6 +6,7 @@
 #include "core/geography/dxcc_database.h"
 #include "screen/files.h"
 #include "screen/message_box.h"
+#include "setup/edi_files.h"
 
 namespace setup {
 
@@ -50,6 +51,8 @@ void MirvakSetup::ChangeSetup() {
   screen::MessageBox(run_.screen, true, screen::kNoticeScheme, " ", "Change set-up",
                      "Edit MIRVAK.INI in the Mirvak", "directory; read at next start", 9);
 }
+
+void MirvakSetup::EdiFiles() { EdiFilesScreen(run_); }
 
 void MirvakSetup::NotAvailable() {
   screen::MessageBox(run_.screen, true, screen::kNoticeScheme, " ", "Post contest",

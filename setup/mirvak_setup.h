@@ -31,7 +31,7 @@ class MirvakSetup : public logger::SetupComponent {
   void MultibandKeep() override;
 
   void LogAndPrint() override;
-  void EdiFiles() override { NotAvailable(); }
+  void EdiFiles() override;
   void StatisticInformation() override;
   void QslCardServices() override;
   void CallsAndWwls() override;
@@ -45,7 +45,6 @@ class MirvakSetup : public logger::SetupComponent {
   void ChooseMode(uint8_t& modeRequest) override;
   void DosShell(std::string& dataFileName) override;
   void ExitMenu(uint8_t& entryExit) override;
-  void VoiceMessage(char key, const std::string& ownRawCall) override;
 
   // Word interpretation (complete_locator.cpp).
   std::string CompleteLocator(const std::string& word) override;

@@ -1,5 +1,6 @@
 #include "setup/setup_config.h"
 
+#include <array>
 #include <charconv>
 #include <functional>
 #include <vector>
@@ -101,6 +102,17 @@ SetupKey PrinterKey(const char* name, size_t n) {
       [n](const SetupConfig& c) { return c.values.PrinterTargets[n]; }};
 }
 
+/// One text of an array of the set-up values (index from 0).
+template <size_t N>
+SetupKey ListText(const char* key, std::array<std::string, N> SetupValues::*member, size_t index,
+                  size_t maxLength) {
+  return {key,
+          [member, index, maxLength](SetupConfig& c, const std::string& v) {
+            (c.values.*member)[index] = v.substr(0, maxLength);
+          },
+          [member, index](const SetupConfig& c) { return (c.values.*member)[index]; }};
+}
+
 bool IsBandLetter(char c) { return c >= 'A' && c <= 'P'; }
 
 const std::vector<SetupKey>& Keys() {
@@ -180,6 +192,26 @@ const std::vector<SetupKey>& Keys() {
       Flag("FindAnywhereInDatabase", &SetupValues::FindAnywhereInDatabase),
       Number("KeyerKind", &SetupValues::KeyerKind, 0, 3),
       Number("KeyerPort", &SetupValues::KeyerPort, 0, 4),
+      ListText("MessageName1", &SetupValues::MessageNames, 0, 5),
+      ListText("MessageName2", &SetupValues::MessageNames, 1, 5),
+      ListText("MessageName3", &SetupValues::MessageNames, 2, 5),
+      ListText("MessageName4", &SetupValues::MessageNames, 3, 5),
+      ListText("MessageName5", &SetupValues::MessageNames, 4, 5),
+      ListText("MessageName6", &SetupValues::MessageNames, 5, 5),
+      ListText("MessageName7", &SetupValues::MessageNames, 6, 5),
+      ListText("MessageName8", &SetupValues::MessageNames, 7, 5),
+      ListText("MessageName9", &SetupValues::MessageNames, 8, 5),
+      ListText("MessageName10", &SetupValues::MessageNames, 9, 5),
+      ListText("CwMessage5", &SetupValues::CwMessages, 0, 65),
+      ListText("CwMessage6", &SetupValues::CwMessages, 1, 65),
+      ListText("CwMessage7", &SetupValues::CwMessages, 2, 65),
+      ListText("CwMessage8", &SetupValues::CwMessages, 3, 65),
+      ListText("CwMessage9", &SetupValues::CwMessages, 4, 65),
+      ListText("CwMessage10", &SetupValues::CwMessages, 5, 65),
+      ListText("VoiceMessage1", &SetupValues::VoiceMessages, 0, 255),
+      ListText("VoiceMessage2", &SetupValues::VoiceMessages, 1, 255),
+      ListText("VoiceMessage3", &SetupValues::VoiceMessages, 2, 255),
+      ListText("VoiceMessage4", &SetupValues::VoiceMessages, 3, 255),
       Factor("Method9Factor", &SetupValues::Method9Factor),
       Factor("Method10Factor", &SetupValues::Method10Factor),
       Factor("Method11Factor", &SetupValues::Method11Factor),

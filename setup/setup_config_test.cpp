@@ -121,6 +121,37 @@ TEST(SetupConfigTest, RotatorAddressAndBearingPresetsAreReadAndWritten) {
   }
 }
 
+TEST(SetupConfigTest, MessageNamesTextsAndVoiceFilesAreKeysOfTheirOwn) {
+  SetupConfig config;
+  ApplySetupText(
+      "MessageName1=CQ\r\n"
+      "messagename 10 = Test!\r\n"  // "!" starts a comment
+      "MessageName7=Report\r\n"     // cut to 5
+      "MessageName11=x\r\n"         // no such message
+      "CwMessage5=CQ TEST $MC $MC TEST\r\n"
+      "CwMessage10=" +
+          std::string(70, 'E') +
+          "\r\n"
+          "VoiceMessage4=VOICE/cq test.wav\r\n",
+      config);
+  const logger::SetupValues& v = config.values;
+  EXPECT_EQ(v.MessageNames[0], "CQ");
+  EXPECT_EQ(v.MessageNames[1], "Msg 2");
+  EXPECT_EQ(v.MessageNames[6], "Repor");
+  EXPECT_EQ(v.MessageNames[9], "Test");
+  EXPECT_EQ(v.CwMessages[0], "CQ TEST $MC $MC TEST");
+  EXPECT_EQ(v.CwMessages[1], "");
+  EXPECT_EQ(v.CwMessages[5], std::string(65, 'E'));
+  EXPECT_EQ(v.VoiceMessages[3], "VOICE/cq test.wav");
+  EXPECT_EQ(v.VoiceMessages[0], "");
+  const std::string text = SetupText(config);
+  for (const char* line : {"\r\nMessageName1=CQ\r\n", "\r\nMessageName2=Msg 2\r\n",
+                           "\r\nMessageName10=Test\r\n", "\r\nCwMessage5=CQ TEST $MC $MC TEST\r\n",
+                           "\r\nCwMessage6=\r\n", "\r\nVoiceMessage4=VOICE/cq test.wav\r\n"}) {
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  }
+}
+
 TEST(SetupConfigTest, WrittenTextReadsBackToTheSameConfiguration) {
   SetupConfig written;
   written.values.SetupBands = "BDF";
@@ -129,6 +160,9 @@ TEST(SetupConfigTest, WrittenTextReadsBackToTheSameConfiguration) {
   written.values.Method9Factor = 0.75;
   written.overwriteMode = true;
   written.colours.HighlightText = 12;
+  written.values.MessageNames[4] = "Call";
+  written.values.CwMessages[2] = "$C 5NN $MN";
+  written.values.VoiceMessages[1] = "VOICE/CQ.WAV";
   std::string text = SetupText(written);
   EXPECT_NE(text.find("SetupBands=BDF\r\n"), std::string::npos);
   EXPECT_NE(text.find("Method9Factor=0.75\r\n"), std::string::npos);

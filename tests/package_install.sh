@@ -2,7 +2,8 @@
 # The Debian package as a user gets it: made with CPack from this build,
 # installed with dpkg -i, and `mirvak` started from PATH by a normal user in a
 # terminal (tmux). The first start fills ~/.local/share/mirvak and says so;
-# the main menu comes up and F10 ends with 0; UPGRADE works on the same home.
+# the main menu comes up and F10 ends with 0; UPGRADE and mvexport work on the
+# same home.
 # The package and the user are removed afterwards.
 # Arguments: BINARY_DIR SOURCE_DIR. Needs root (it installs a package and adds
 # a user): skipped otherwise, and when a mirvak package is installed already.
@@ -85,7 +86,15 @@ ended with 0" ]; then
   fail "UPGRADE as $user did not convert the data file in $own: $upgrade"
 fi
 
+# mvexport finds that home too: the EDI of the contest, then its log check.
+dat="$own/MV_C_144/MV050704/MV050704.DAT"
+edi="$own/MV_C_144/MV050704/OZ1ABC_C.EDI"
+exported=$(su - "$user" -c "mvexport edi '$dat' && mvexport check '$edi'" 2>&1) ||
+  fail "mvexport as $user: $exported"
+[ "$exported" = "$edi
+$edi: passed the log check" ] || fail "mvexport as $user said: $exported"
+
 dpkg --purge mirvak >/dev/null 2>&1 || fail "dpkg --purge"
 installed=no
 [ ! -e /usr/bin/mirvak ] && [ ! -e /usr/share/mirvak ] || fail "files left after dpkg --purge"
-echo "package: installed, started by $user from PATH, home in ~/.local/share/mirvak, removed"
+echo "package: installed, started by $user from PATH, home in ~/.local/share/mirvak, mvexport there, removed"

@@ -10,6 +10,7 @@
 #include "logger/find/find_qsos.h"
 #include "logger/find/list_screen.h"
 #include "logger/interpret/live_lookup.h"
+#include "logger/keyer/voice_message.h"
 #include "logger/views/log_view.h"
 #include "screen/help_display.h"
 #include "screen/keys.h"
@@ -188,7 +189,7 @@ void SendMessage(BandSession& s, int qsoNumber, char key) {
   const bool cursorWasOn = scr.cursorVisible;
   screen::CursorOff(scr);
   if (code < scan::kCtrlF1 + 4) {
-    if (s.run.setupComponent != nullptr) s.run.setupComponent->VoiceMessage(key, s.run.OwnRawCall);
+    VoiceMessage(s, key);
   } else {
     SendCwMessageHook(s, key, qsoNumber);
   }

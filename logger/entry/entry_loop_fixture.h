@@ -20,6 +20,7 @@
 #include "platform/fake/fake_keyboard.h"
 #include "platform/fake/fake_printer.h"
 #include "platform/fake/fake_speaker.h"
+#include "platform/fake/fake_voice_driver.h"
 #include "screen/screen.h"
 
 namespace logger::testing {
@@ -59,9 +60,6 @@ class RecordingSetup : public SetupComponent {
   void ChooseMode(uint8_t& modeRequest) override { modeRequest = chosenMode; }
   void DosShell(std::string& dataFileName) override { shellFiles.push_back(dataFileName); }
   void ExitMenu(uint8_t& entryExit) override { entryExit = exitValue; }
-  void VoiceMessage(char key, const std::string& ownRawCall) override {
-    voiceMessages.push_back({key, ownRawCall});
-  }
   std::string CompleteLocator(const std::string& word) override { return word; }
 
   const SetupBandView* attachedBand = nullptr;
@@ -74,11 +72,6 @@ class RecordingSetup : public SetupComponent {
   uint8_t chosenMode = 255;
   std::vector<std::string> shellFiles;
   uint8_t exitValue = 3;
-  struct Voice {
-    char key;
-    std::string call;
-  };
-  std::vector<Voice> voiceMessages;
 };
 
 /// A DXCC database of the entities the tests work.
@@ -172,6 +165,7 @@ struct EntryWorld {
     run.setupComponent = &setup;
     run.dxcc = SmallDxccDatabase();
     run.printer = &printer;
+    run.voiceDriver = &voice;
     session.log.Band = 'C';
     run.OwnRawCall = "OK1KHL";
     core::TestDefaults& d = session.defaults;
@@ -203,6 +197,7 @@ struct EntryWorld {
   platform::fake::FakeEnvironment environment;
   platform::fake::FakeDisk disk;
   platform::fake::FakePrinter printer;
+  platform::fake::FakeVoiceDriver voice;
   RecordingSetup setup;
   RunContext run{scr, environment, disk};
   /// The band being logged, as a contest start would hand it to the loop.

@@ -459,6 +459,9 @@ TEST(EntryLoopIdle, CtrlLDrawsThePageAgainAndChangesNothing) {
 TEST_F(EntryLoopTest, StoredMessagesReachTheVoiceKeyerOnlyWithAKeyerPort) {
   s.run.setup.KeyerPort = 1;
   s.run.setup.ConfirmBeforeStore = true;
+  s.run.setup.VoiceMessages[1] = "CQ2.WAV";
+  std::ofstream(w.home.Path() + "/CQ2.WAV") << "RIFF";
+  w.voice.answer.lengthMs = 0;  // over at once: the keys that follow are the loop's
   w.Line("DL0GTH 59 59001 JO50VI");
   w.keyboard.PressScan(scan::kCtrlF1 + 1);  // at the question: Ctrl+F2
   w.keyboard.PressScan(scan::kDown);        // sends it again
@@ -468,17 +471,15 @@ TEST_F(EntryLoopTest, StoredMessagesReachTheVoiceKeyerOnlyWithAKeyerPort) {
   w.Leave();
   RunEntryLoop(s);
   ASSERT_EQ(Logged(), 1);
-  ASSERT_EQ(w.setup.voiceMessages.size(), 2u);
-  for (const auto& v : w.setup.voiceMessages) {
-    EXPECT_EQ(v.key, scan::kCtrlF1 + 1);
-    EXPECT_EQ(v.call, "OK1KHL");
-  }
+  const std::string file = w.home.Path() + "/CQ2.WAV";
+  EXPECT_EQ(w.voice.started, (std::vector<std::string>{file, file}));
   EXPECT_EQ(s.entry.LastMessageKey, scan::kCtrlF1 + 5);
 
   EntryWorld noPort("NoKeyerPort");
   noPort.session.run.setup.KeyerPort = 0;
+  noPort.session.run.setup.VoiceMessages[0] = "CQ2.WAV";
   SendMessage(noPort.session, 1, scan::kCtrlF1);
-  EXPECT_TRUE(noPort.setup.voiceMessages.empty());
+  EXPECT_TRUE(noPort.voice.started.empty());
 }
 
 TEST_F(EntryLoopTest, FunctionKeysReachTheSetupComponent) {

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "core/files/data_file_keep.h"
-#include "core/geography/derived_exchange.h"
 #include "core/model/band_table.h"
 #include "core/model/calendar.h"
-#include "logger/entry/entry_loop.h"
 #include "logger/entry/log_saving.h"
 #include "logger/start/band_attachment.h"
 #include "logger/start/band_menu.h"
+#include "logger/start/enter_log.h"
 #include "logger/start/load_band_session.h"
 #include "logger/start/new_band_session.h"
 #include "logger/start/select_contest_file.h"
@@ -19,22 +18,7 @@
 namespace logger {
 namespace {
 
-constexpr size_t kOwnRawCallWidth = 6;
 constexpr uint16_t kStoredLogHelp = 26;
-
-/// The operator, then the QSO entry loop, which reaches the set-up component
-/// through the run context.
-void EnterLog(BandSession& session, SetupComponent& setup) {
-  RunContext& run = session.run;
-  session.log.CurrentOperator = 0;
-  run.OwnRawCall =
-      core::RawCallText(run.dxcc, session.defaults.OwnCall).substr(0, kOwnRawCallWidth);
-  setup.ChooseOperator(run.OwnRawCall, session.log.CurrentOperator);
-  SetupComponent* const outer = run.setupComponent;
-  run.setupComponent = &setup;
-  RunEntryLoop(session);
-  run.setupComponent = outer;
-}
 
 /// Builds the session of band from the data file at path (loaded and checked
 /// again) and continues it in the QSO entry loop, saving to the same file.

@@ -211,10 +211,12 @@ TEST_F(ContestStartTest, ContinueReturnsWhenTheSelectionOrTheLoadFails) {
   EXPECT_EQ(w.keyboard.Pending(), 0u);
 }
 
-TEST_F(ContestStartTest, MainMenuItemsOneAndTwoStartTheContestsAndThreeLeadsBack) {
+TEST_F(ContestStartTest, MainMenuItemsOneTwoAndThreeStartTheContests) {
   w.keyboard.Type("2");
   w.keyboard.Esc();      // no file chosen
-  w.keyboard.Type("3");  // multiband: back to the menu
+  w.keyboard.Type("3");  // multiband: the Multiband window
+  w.keyboard.Esc();
+  w.keyboard.Esc();  // its band menu: back to the main menu
   w.keyboard.Type("1c");
   w.Leave();  // leaves the band
   w.keyboard.PressScan(scan::kF10);

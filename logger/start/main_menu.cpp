@@ -2,6 +2,7 @@
 
 #include "core/files/disk_space.h"
 #include "logger/start/contest_start.h"
+#include "logger/start/multiband_contest.h"
 #include "screen/menu.h"
 
 namespace logger {
@@ -31,6 +32,9 @@ void MainMenuLoop(RunContext& run, SetupComponent& setup) {
       case '2':
         ContinueOnOldData(run, setup);
         break;
+      case '3':
+        MultibandContest(run, setup);
+        break;
       case '4':
         PostContestMenu(run, setup);
         break;
@@ -40,7 +44,6 @@ void MainMenuLoop(RunContext& run, SetupComponent& setup) {
       case 27:
         return;
       default:
-        // The multiband contest comes later; its key leads back to the menu.
         break;
     }
   }

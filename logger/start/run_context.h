@@ -4,12 +4,14 @@
 #include <string>
 
 #include "core/geography/dxcc_database.h"
+#include "logger/keyer/load_voice_driver.h"
 #include "logger/start/setup_component.h"
 #include "logger/start/setup_values.h"
 #include "platform/disk.h"
 #include "platform/environment.h"
 #include "platform/printer_device.h"
 #include "platform/rotator_link.h"
+#include "platform/voice_driver.h"
 #include "screen/screen.h"
 
 namespace logger {
@@ -52,6 +54,10 @@ struct RunContext {
   platform::PrinterDevice* printer = nullptr;
   /// The link to the rotator daemon; nullptr when the program has none.
   platform::RotatorLink* rotator = nullptr;
+  /// Plays the voice messages of Ctrl+F1..Ctrl+F4; nullptr: no sound.
+  platform::VoiceDriver* voiceDriver = nullptr;
+  /// The voice drivers loaded so far; empty at the start.
+  VoiceDriverSlots voiceDriverSlots;
 };
 
 /// What the set-up component may reach of the run.

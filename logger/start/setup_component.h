@@ -61,8 +61,6 @@ class SetupComponent {
   virtual void DosShell(std::string& dataFileName) = 0;
   /// The exit menu of F10: sets entryExit non-zero to leave the band.
   virtual void ExitMenu(uint8_t& entryExit) = 0;
-  /// Plays stored voice message Ctrl+F1..Ctrl+F4.
-  virtual void VoiceMessage(char key, const std::string& ownRawCall) = 0;
 
   // Word interpretation.
   /// Completes a locator typed without its field letters (such as 58TD).

@@ -48,6 +48,10 @@ struct SetupValues {
   /// the tenth shows 4).
   std::array<std::string, 10> MessageNames{"Msg 1", "Msg 2", "Msg 3", "Msg 4", "Msg 5",
                                            "Msg 6", "Msg 7", "Msg 8", "Msg 9", "Ms10"};
+  /// The CW texts of Ctrl+F5..Ctrl+F10 (messages 5..10), 65 characters each.
+  std::array<std::string, 6> CwMessages{};
+  /// The sound files of the voice messages Ctrl+F1..Ctrl+F4, below the home directory.
+  std::array<std::string, 4> VoiceMessages{};
 
   // Rotator.
   /// Where Hamlib's rotctld listens, "HOST:PORT" with a numeric host or

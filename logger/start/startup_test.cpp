@@ -54,7 +54,6 @@ class RecordingSetup : public SetupComponent {
   void ChooseMode(uint8_t&) override {}
   void DosShell(std::string&) override {}
   void ExitMenu(uint8_t&) override {}
-  void VoiceMessage(char, const std::string&) override {}
   std::string CompleteLocator(const std::string& word) override { return word; }
 
  private:

@@ -5,7 +5,6 @@
 
 namespace logger {
 
-void EditMessages(BandSession& s, char) { ShowNotAvailable(s.run.screen, "Messages"); }
 void TuneTransmitter(BandSession& s) { ShowNotAvailable(s.run.screen, "Tune"); }
 
 }  // namespace logger
