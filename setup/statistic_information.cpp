@@ -4,6 +4,7 @@
 #include "core/model/log_statistics.h"
 #include "core/model/square_map.h"
 #include "logger/tools/statistics_pages.h"
+#include "platform/program_runner.h"
 #include "screen/message_box.h"
 #include "setup/mirvak_setup.h"
 
@@ -30,8 +31,12 @@ void MirvakSetup::StatisticsOf(const PostContestLog& chosen) {
   const size_t slash = mapFile.rfind('/');
   const std::string shortName = mapFile.substr(slash == std::string::npos ? 0 : slash + 1);
   if (written.ok) {
+    // A PNG beside it when a converter is installed; the SVG serves without.
+    const std::string png = core::FileBeside(mapFile, ".PNG");
+    const bool pngToo = platform::ProgramOnPath("rsvg-convert") &&
+                        platform::RunProgram({"rsvg-convert", "-o", png, mapFile}, 10000);
     screen::MessageBox(scr, true, screen::kNoticeScheme, " ", "Square map", "Map picture written",
-                       shortName, 0);
+                       pngToo ? core::FileBeside(shortName, ".SVG and .PNG") : shortName, 0);
   } else {
     screen::MessageBox(scr, true, screen::kWarningScheme, " ", "Square map",
                        "Map picture not written", written.error.substr(0, 30), 0);

@@ -42,6 +42,14 @@ TEST_F(StatisticInformationTest, ShowsTheFiguresAndWritesTheMapBesideTheLog) {
         "<title>OZ1ABC JO55WM Field Day 2005</title>"}) {
     EXPECT_NE(svg.find(part), std::string::npos) << part;
   }
+  // rsvg-convert (librsvg2-bin) makes a PNG of it when it is installed.
+  const std::string png = ReadFile(home / "MV_C_144/MV050704/MV050704.PNG");
+  if (std::system("command -v rsvg-convert >/dev/null 2>&1") == 0) {
+    EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_NE(ShownText().find("MV050704.SVG and .PNG"), std::string::npos);
+  } else {
+    EXPECT_EQ(png, "");
+  }
   if (std::system("command -v xmllint >/dev/null 2>&1") != 0) {
     GTEST_SKIP() << "xmllint (libxml2-utils) is not installed";
   }
