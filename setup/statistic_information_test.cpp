@@ -56,5 +56,21 @@ TEST_F(StatisticInformationTest, ShowsTheFiguresAndWritesTheMapBesideTheLog) {
   EXPECT_EQ(std::system(("xmllint --noout " + map.string()).c_str()), 0);
 }
 
+TEST_F(StatisticInformationTest, TheMenuEntryChoosesTheLogInTheFileSelection) {
+  WriteFile("MV_C_144/MV050704/MV050704.DAT",
+            ReadFile(std::string(MIRVAK_SOURCE_DIR) + "/core/files/testdata/MV050704.DAT"));
+  keyboard.Type("C");  // the selection opens on band A: to band C
+  keyboard.Enter();
+  keyboard.Type("\x1b\x1b ");
+  setup.StatisticInformation();
+  EXPECT_NE(ReadFile(home / "MV_C_144/MV050704/MV050704.SVG").find(">JO31</text>"),
+            std::string::npos);
+  // Esc in the selection leaves without a map.
+  std::filesystem::remove(home / "MV_C_144/MV050704/MV050704.SVG");
+  keyboard.Esc();
+  setup.StatisticInformation();
+  EXPECT_FALSE(std::filesystem::exists(home / "MV_C_144/MV050704/MV050704.SVG"));
+}
+
 }  // namespace
 }  // namespace setup
