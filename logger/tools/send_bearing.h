@@ -3,8 +3,9 @@
 
 namespace logger {
 
-/// How long the rotator daemon has to take a command, connecting included.
-inline constexpr int kRotatorTimeoutMs = 1000;
+/// How long the rotator daemon has to take a command, connecting included:
+/// the operator sees the message within a second.
+inline constexpr int kRotatorTimeoutMs = 900;
 
 /// The command that turns the rotator to bearing (degrees, any value: it is
 /// brought into 0..359) at elevation 0: "P <azimuth> 0".

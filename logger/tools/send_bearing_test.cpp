@@ -75,7 +75,7 @@ TEST_F(SendBearingTest, WithNoDaemonTheMessageComesWithinASecond) {
   SendBearing(s, 1, 0, 45);
   const auto took = Clock::now() - start;
   close(fd);
-  EXPECT_LT(took, std::chrono::milliseconds(1200));
+  EXPECT_LT(took, std::chrono::milliseconds(1000));
   EXPECT_TRUE(AnyShotShows("Rotator not answering"));
   EXPECT_TRUE(AnyShotShows(s.run.setup.RotatorAddress));
 }
@@ -91,7 +91,7 @@ TEST_F(SendBearingTest, PresetsGoToTheDaemonAndWithoutAnAddressNothingIsSent) {
   RunEntryLoop(s);
   EXPECT_EQ(rotator.commands, (std::vector<std::string>{"P 30 0"}));
   EXPECT_EQ(rotator.addresses, (std::vector<std::string>{"127.0.0.1:4533"}));
-  EXPECT_EQ(rotator.lastTimeoutMs, 1000);
+  EXPECT_EQ(rotator.lastTimeoutMs, 900);
 
   // A daemon that refuses says why; no address asks for one.
   rotator.reply = {true, "RPRT -1\n"};
