@@ -6,7 +6,10 @@
 #include "core/geography/dxcc_database.h"
 #include "screen/files.h"
 #include "screen/message_box.h"
+#include "screen/window.h"
 #include "setup/edi_files.h"
+#include "setup/first_start.h"
+#include "setup/setup_screens.h"
 
 namespace setup {
 
@@ -16,13 +19,9 @@ std::string MirvakSetup::IniPath() const {
 
 void MirvakSetup::StartupStep1(uint8_t& setupByte) {
   if (const std::optional<std::string> text = run_.disk.ReadWhole(IniPath())) {
-    ApplySetupText(*text, config_);
+    refused_ = ApplySetupText(*text, config_);
   }
-  run_.setup = config_.values;
-  run_.screen.colours = config_.colours;
-  run_.screen.texts = config_.texts;
-  run_.screen.overwriteMode = config_.overwriteMode;
-  run_.screen.slashKey = config_.slashKey;
+  ApplyToRun(run_, config_);
   setupByte = 1;
 }
 
@@ -35,21 +34,18 @@ void MirvakSetup::LoadDxccTable(uint8_t, uint16_t& word, uint16_t& entryCount) {
 }
 
 void MirvakSetup::ChangeSetup() {
-  // The set-up lives in MIRVAK.INI; the first visit writes the current values
-  // there so the operator has every key to edit.
-  if (!screen::FileExists(run_.disk, IniPath()) &&
-      core::CheckDiskSpace(run_.screen, run_.disk, core::DiskCheck::kIniFile, 0, "",
-                           run_.DialogCancelled)) {
-    platform::WriteResult written = run_.disk.WriteWhole(IniPath(), SetupText(config_));
-    if (!written.ok) {
-      screen::MessageBox(run_.screen, true, screen::kWarningScheme, "\x1b",
-                         run_.screen.texts.AlertTitle, "MIRVAK.INI not written",
-                         written.error.substr(0, 30), 9);
-      return;
-    }
-  }
-  screen::MessageBox(run_.screen, true, screen::kNoticeScheme, " ", "Change set-up",
-                     "Edit MIRVAK.INI in the Mirvak", "directory; read at next start", 9);
+  // Once saved over, the refused values are no longer in the file.
+  if (RunSetupScreens(run_, config_, refused_)) refused_.clear();
+}
+
+void MirvakSetup::SystemMenu() {
+  screen::ScreenCopy copy = screen::SaveScreen(run_.screen);
+  ChangeSetup();
+  screen::RestoreScreen(run_.screen, copy);
+}
+
+void MirvakSetup::FirstStart() {
+  if (IsFirstStart(run_)) WalkThroughFirstStart(run_, config_);
 }
 
 void MirvakSetup::EdiFiles() { EdiFilesScreen(run_); }

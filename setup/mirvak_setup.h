@@ -22,6 +22,8 @@ class MirvakSetup : public logger::SetupComponent {
   void AttachBand(const logger::SetupBandView* band) override { band_ = band; }
 
   void ChangeSetup() override;
+  void FirstStart() override;
+  void SystemMenu() override;
 
   // Contest start (contest_start.cpp).
   void BeforeEntry() override;
@@ -68,7 +70,7 @@ class MirvakSetup : public logger::SetupComponent {
   /// asking twice (file_manipulations.cpp).
   void ManipulateContest(const ContestEntry& contest, bool remove);
 
-  /// The configuration as read at start-up.
+  /// The configuration as read at start-up, or as last saved.
   const SetupConfig& Config() const { return config_; }
 
  private:
@@ -79,6 +81,8 @@ class MirvakSetup : public logger::SetupComponent {
   /// The band being logged; nullptr while none is.
   const logger::SetupBandView* band_ = nullptr;
   SetupConfig config_;
+  /// The key lines of MIRVAK.INI that the start could not read.
+  std::vector<RefusedSetupLine> refused_;
 };
 
 }  // namespace setup

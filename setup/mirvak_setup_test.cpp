@@ -19,6 +19,13 @@ TEST_F(MirvakSetupTest, WithoutASetUpFileTheClockFollowsTheSystemZoneAndIsWritte
   uint8_t setupByte = 0;
   setup.StartupStep1(setupByte);
   EXPECT_FALSE(state.run.setup.UtcOffsetMinutes.has_value());
+  // Any saved change writes the file with every key.
+  keyboard.PressChar('3');
+  keyboard.PressChar('Y');
+  keyboard.PressScan(platform::scan::kUp);
+  keyboard.Enter();
+  keyboard.Esc();
+  keyboard.PressChar('Y');
   keyboard.PressChar(' ');
   setup.ChangeSetup();
   const std::string ini = ReadIni();

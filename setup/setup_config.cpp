@@ -1,10 +1,13 @@
 #include "setup/setup_config.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "setup/key_lines.h"
 #include "text/key_value.h"
 #include "text/text_helpers.h"
 
@@ -12,14 +15,6 @@ namespace setup {
 namespace {
 
 using logger::SetupValues;
-
-// One key of the configuration file: how to read its value into the
-// configuration, and how to write it back.
-struct SetupKey {
-  const char* name;  ///< as written in the file; matched without case
-  std::function<void(SetupConfig&, const std::string&)> read;
-  std::function<std::string(const SetupConfig&)> write;
-};
 
 bool ParseInt(const std::string& text, int min, int max, int& out) {
   int value = 0;
@@ -43,63 +38,88 @@ bool ParseDouble(const std::string& text, double& out) {
 
 std::string Upper(const std::string& s) { return text::UpperText(s); }
 
+// "YES", "Y" or "1" and "NO", "N" or "0", in any case; nullopt for anything else.
+std::optional<bool> ParseFlag(const std::string& v) {
+  const std::string u = Upper(v);
+  if (u == "YES" || u == "Y" || u == "1") return true;
+  if (u == "NO" || u == "N" || u == "0") return false;
+  return std::nullopt;
+}
+
 SetupKey Flag(const char* key, bool SetupValues::*member) {
   return {key,
           [member](SetupConfig& c, const std::string& v) {
-            std::string u = Upper(v);
-            if (u == "YES" || u == "Y" || u == "1") c.values.*member = true;
-            if (u == "NO" || u == "N" || u == "0") c.values.*member = false;
+            const std::optional<bool> flag = ParseFlag(v);
+            if (flag) c.values.*member = *flag;
+            return flag.has_value();
           },
-          [member](const SetupConfig& c) { return std::string(c.values.*member ? "YES" : "NO"); }};
+          [member](const SetupConfig& c) { return std::string(c.values.*member ? "YES" : "NO"); },
+          KeyKind::kFlag, 3};
 }
 
 SetupKey Number(const char* key, int SetupValues::*member, int min, int max) {
   return {key,
           [member, min, max](SetupConfig& c, const std::string& v) {
-            ParseInt(v, min, max, c.values.*member);
+            return ParseInt(v, min, max, c.values.*member);
           },
-          [member](const SetupConfig& c) { return std::to_string(c.values.*member); }};
+          [member](const SetupConfig& c) { return std::to_string(c.values.*member); },
+          KeyKind::kText,
+          static_cast<int>(std::max(std::to_string(min).size(), std::to_string(max).size()))};
 }
 
 SetupKey Factor(const char* key, double SetupValues::*member) {
-  return {key, [member](SetupConfig& c, const std::string& v) { ParseDouble(v, c.values.*member); },
-          [member](const SetupConfig& c) {
-            char buffer[32];
-            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, c.values.*member);
-            return ec == std::errc() ? std::string(buffer, end) : std::string("1");
-          }};
+  return {
+      key,
+      [member](SetupConfig& c, const std::string& v) { return ParseDouble(v, c.values.*member); },
+      [member](const SetupConfig& c) {
+        char buffer[32];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, c.values.*member);
+        return ec == std::errc() ? std::string(buffer, end) : std::string("1");
+      },
+      KeyKind::kText, 12};
 }
 
 SetupKey Text(const char* key, std::string SetupValues::*member, size_t maxLength) {
   return {key,
           [member, maxLength](SetupConfig& c, const std::string& v) {
             c.values.*member = v.substr(0, maxLength);
+            return true;
           },
-          [member](const SetupConfig& c) { return c.values.*member; }};
+          [member](const SetupConfig& c) { return c.values.*member; }, KeyKind::kText,
+          static_cast<int>(maxLength)};
 }
 
 SetupKey Colour(const char* key, uint8_t screen::ColourSet::*member) {
   return {key,
           [member](SetupConfig& c, const std::string& v) {
             int n = 0;
-            if (ParseInt(v, 0, 255, n)) c.colours.*member = static_cast<uint8_t>(n);
+            if (!ParseInt(v, 0, 255, n)) return false;
+            c.colours.*member = static_cast<uint8_t>(n);
+            return true;
           },
-          [member](const SetupConfig& c) { return std::to_string(c.colours.*member); }};
+          [member](const SetupConfig& c) { return std::to_string(c.colours.*member); },
+          KeyKind::kText, 3};
 }
 
 SetupKey ScreenText(const char* key, std::string screen::ScreenTexts::*member, size_t maxLength) {
   return {key,
           [member, maxLength](SetupConfig& c, const std::string& v) {
-            if (!v.empty()) c.texts.*member = v.substr(0, maxLength);
+            // An empty text would leave a prompt or a title blank.
+            if (v.empty()) return false;
+            c.texts.*member = v.substr(0, maxLength);
+            return true;
           },
-          [member](const SetupConfig& c) { return c.texts.*member; }};
+          [member](const SetupConfig& c) { return c.texts.*member; }, KeyKind::kText,
+          static_cast<int>(maxLength)};
 }
 
 SetupKey PrinterKey(const char* name, size_t n) {
-  return {
-      name,
-      [n](SetupConfig& c, const std::string& v) { c.values.PrinterTargets[n] = v.substr(0, 255); },
-      [n](const SetupConfig& c) { return c.values.PrinterTargets[n]; }};
+  return {name,
+          [n](SetupConfig& c, const std::string& v) {
+            c.values.PrinterTargets[n] = v.substr(0, 255);
+            return true;
+          },
+          [n](const SetupConfig& c) { return c.values.PrinterTargets[n]; }, KeyKind::kText, 255};
 }
 
 /// One text of an array of the set-up values (index from 0).
@@ -109,8 +129,10 @@ SetupKey ListText(const char* key, std::array<std::string, N> SetupValues::*memb
   return {key,
           [member, index, maxLength](SetupConfig& c, const std::string& v) {
             (c.values.*member)[index] = v.substr(0, maxLength);
+            return true;
           },
-          [member, index](const SetupConfig& c) { return (c.values.*member)[index]; }};
+          [member, index](const SetupConfig& c) { return (c.values.*member)[index]; },
+          KeyKind::kText, static_cast<int>(maxLength)};
 }
 
 bool IsBandLetter(char c) { return c >= 'A' && c <= 'P'; }
@@ -122,17 +144,21 @@ const std::vector<SetupKey>& Keys() {
          // Band letters in menu order, each once; anything else leaves the bands as they were.
          std::string bands;
          for (char ch : Upper(v)) {
-           if (!IsBandLetter(ch) || bands.find(ch) != std::string::npos) return;
+           if (!IsBandLetter(ch) || bands.find(ch) != std::string::npos) return false;
            bands += ch;
          }
-         if (!bands.empty()) c.values.SetupBands = bands;
+         if (bands.empty()) return false;
+         c.values.SetupBands = bands;
+         return true;
        },
-       [](const SetupConfig& c) { return c.values.SetupBands; }},
+       [](const SetupConfig& c) { return c.values.SetupBands; }, KeyKind::kText, 16},
       {"StartBand",
        [](SetupConfig& c, const std::string& v) {
-         if (v.size() == 1 && IsBandLetter(Upper(v)[0])) c.values.StartBand = Upper(v)[0];
+         if (v.size() != 1 || !IsBandLetter(Upper(v)[0])) return false;
+         c.values.StartBand = Upper(v)[0];
+         return true;
        },
-       [](const SetupConfig& c) { return std::string(1, c.values.StartBand); }},
+       [](const SetupConfig& c) { return std::string(1, c.values.StartBand); }, KeyKind::kText, 1},
       Flag("EditTestDefaultsAtStart", &SetupValues::EditTestDefaultsAtStart),
       Flag("TestDefaultsPerBand", &SetupValues::TestDefaultsPerBand),
       Flag("CallDatabaseInUse", &SetupValues::CallDatabaseInUse),
@@ -145,11 +171,12 @@ const std::vector<SetupKey>& Keys() {
       Number("InitialKeyerSpeed", &SetupValues::InitialKeyerSpeed, 20, 200),
       {"AuroraUpToBand",
        [](SetupConfig& c, const std::string& v) {
-         if (v.size() == 1 && Upper(v)[0] >= 'A' && Upper(v)[0] <= 'F') {
-           c.values.AuroraUpToBand = Upper(v)[0];
-         }
+         if (v.size() != 1 || Upper(v)[0] < 'A' || Upper(v)[0] > 'F') return false;
+         c.values.AuroraUpToBand = Upper(v)[0];
+         return true;
        },
-       [](const SetupConfig& c) { return std::string(1, c.values.AuroraUpToBand); }},
+       [](const SetupConfig& c) { return std::string(1, c.values.AuroraUpToBand); }, KeyKind::kText,
+       1},
       Flag("PrintEachQso", &SetupValues::PrintEachQso),
       Number("PrinterPort", &SetupValues::PrinterPort, 0, 3),
       Flag("PrinterCodes", &SetupValues::PrinterCodes),
@@ -223,24 +250,31 @@ const std::vector<SetupKey>& Keys() {
            c.values.UtcOffsetMinutes.reset();
          } else if (ParseInt(v, -14 * 60, 14 * 60, minutes)) {
            c.values.UtcOffsetMinutes = minutes;
+         } else {
+           return v.empty();  // empty: as it was, which is no fault
          }
+         return true;
        },
        [](const SetupConfig& c) {
          return c.values.UtcOffsetMinutes ? std::to_string(*c.values.UtcOffsetMinutes)
                                           : std::string("auto");
-       }},
+       },
+       KeyKind::kText, 4},
       {"OverwriteMode",
        [](SetupConfig& c, const std::string& v) {
-         std::string u = Upper(v);
-         if (u == "YES" || u == "Y" || u == "1") c.overwriteMode = true;
-         if (u == "NO" || u == "N" || u == "0") c.overwriteMode = false;
+         const std::optional<bool> flag = ParseFlag(v);
+         if (flag) c.overwriteMode = *flag;
+         return flag.has_value();
        },
-       [](const SetupConfig& c) { return std::string(c.overwriteMode ? "YES" : "NO"); }},
+       [](const SetupConfig& c) { return std::string(c.overwriteMode ? "YES" : "NO"); },
+       KeyKind::kFlag, 3},
       {"SlashKey",
        [](SetupConfig& c, const std::string& v) {
-         if (v.size() == 1 && v[0] > ' ') c.slashKey = v[0];
+         if (v.size() != 1 || v[0] <= ' ') return false;
+         c.slashKey = v[0];
+         return true;
        },
-       [](const SetupConfig& c) { return std::string(1, c.slashKey); }},
+       [](const SetupConfig& c) { return std::string(1, c.slashKey); }, KeyKind::kText, 1},
       Colour("ScreenBackground", &screen::ColourSet::ScreenBackground),
       Colour("ScreenText", &screen::ColourSet::ScreenText),
       Colour("DialogText", &screen::ColourSet::DialogText),
@@ -250,23 +284,30 @@ const std::vector<SetupKey>& Keys() {
       Colour("HighlightText", &screen::ColourSet::HighlightText),
       {"DisplayMode",
        [](SetupConfig& c, const std::string& v) {
-         if (!v.empty()) c.colours.DisplayMode = Upper(v)[0];
+         if (v.empty()) return false;
+         c.colours.DisplayMode = Upper(v)[0];
+         return true;
        },
-       [](const SetupConfig& c) { return std::string(1, c.colours.DisplayMode); }},
+       [](const SetupConfig& c) { return std::string(1, c.colours.DisplayMode); }, KeyKind::kText,
+       1},
       {"LanguageCode",
        [](SetupConfig& c, const std::string& v) {
+         // Three letters: the code names the help file, so it can name no other path.
          std::string u = Upper(v);
          bool letters = u.size() == 3;
          for (char ch : u) letters = letters && ch >= 'A' && ch <= 'Z';
          if (letters) c.texts.LanguageCode = u;
+         return letters;
        },
-       [](const SetupConfig& c) { return c.texts.LanguageCode; }},
+       [](const SetupConfig& c) { return c.texts.LanguageCode; }, KeyKind::kText, 3},
       {"YesNoKeys",
        [](SetupConfig& c, const std::string& v) {
          std::string u = Upper(v);
-         if (u.size() == 2 && u[0] != u[1] && u[0] > ' ' && u[1] > ' ') c.texts.YesNoKeys = u;
+         if (u.size() != 2 || u[0] == u[1] || u[0] <= ' ' || u[1] <= ' ') return false;
+         c.texts.YesNoKeys = u;
+         return true;
        },
-       [](const SetupConfig& c) { return c.texts.YesNoKeys; }},
+       [](const SetupConfig& c) { return c.texts.YesNoKeys; }, KeyKind::kText, 2},
       ScreenText("YesNoPrompt", &screen::ScreenTexts::YesNoPrompt, 30),
       ScreenText("WaitText", &screen::ScreenTexts::WaitText, 30),
       ScreenText("EscMenuWord", &screen::ScreenTexts::EscMenuWord, 20),
@@ -278,23 +319,32 @@ const std::vector<SetupKey>& Keys() {
 
 }  // namespace
 
-void ApplySetupText(std::string_view text, SetupConfig& config) {
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    start = end + 1;
-    text::KeyValue kv = text::SplitKeyValue(1, line);
+const std::vector<SetupKey>& SetupKeys() { return Keys(); }
+
+const SetupKey* FindSetupKey(std::string_view name) {
+  std::string wanted;
+  for (char c : name)
+    if (c != ' ') wanted += text::UpperChar(c);
+  for (const SetupKey& k : Keys()) {
+    if (wanted == text::UpperText(k.name)) return &k;
+  }
+  return nullptr;
+}
+
+std::vector<RefusedSetupLine> ApplySetupText(std::string_view text, SetupConfig& config) {
+  std::vector<RefusedSetupLine> refused;
+  int number = 0;
+  for (std::string_view line : TextLines(text)) {
+    ++number;
+    const text::KeyValue kv = text::SplitKeyValue(1, line);
     if (kv.key.empty()) continue;
-    for (const SetupKey& k : Keys()) {
-      if (kv.key == text::UpperText(k.name)) {
-        k.read(config, kv.value);
-        break;
-      }
+    const SetupKey* key = FindSetupKey(kv.key);
+    if (key != nullptr && !key->read(config, kv.value)) {
+      std::string_view written = line.substr(0, line.find('='));
+      refused.push_back({std::string(text::TrimChars(" ", written)), number});
     }
   }
+  return refused;
 }
 
 std::string SetupText(const SetupConfig& config) {
@@ -306,6 +356,12 @@ std::string SetupText(const SetupConfig& config) {
     out += "\r\n";
   }
   return out;
+}
+
+std::string MergeSetupText(std::string_view oldText, const SetupConfig& config) {
+  std::vector<std::pair<std::string, std::string>> values;
+  for (const SetupKey& k : Keys()) values.emplace_back(k.name, k.write(config));
+  return MergeKeyLines(oldText, values);
 }
 
 }  // namespace setup

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "logger/start/setup_values.h"
 #include "screen/screen.h"
@@ -17,11 +19,44 @@ struct SetupConfig {
   char slashKey = '-';
 };
 
-/// Applies the key lines of a MIRVAK.INI text to config. Unknown keys and
-/// values that do not fit their key are left at what config already holds.
-void ApplySetupText(std::string_view text, SetupConfig& config);
+/// How the set-up screens edit a key's value.
+enum class KeyKind { kFlag, kText };
 
-/// The configuration as MIRVAK.INI text, one key line per value, CR LF.
+/// One key of the configuration file: how to read its value into the
+/// configuration, and how to write it back.
+struct SetupKey {
+  const char* name;  ///< as written in the file; matched without case
+  /// Takes the value; false (and the configuration as it was) when it does not fit.
+  std::function<bool(SetupConfig&, const std::string&)> read;
+  std::function<std::string(const SetupConfig&)> write;
+  KeyKind kind = KeyKind::kText;
+  int width = 1;  ///< the longest value the screens let the operator type
+};
+
+/// Every key of MIRVAK.INI in the order a new file lists them.
+const std::vector<SetupKey>& SetupKeys();
+
+/// The key of that name (without case), or nullptr.
+const SetupKey* FindSetupKey(std::string_view name);
+
+/// A key line whose value could not be read.
+struct RefusedSetupLine {
+  std::string key;  ///< as the file wrote it
+  int line = 0;     ///< 1-based
+  bool operator==(const RefusedSetupLine&) const = default;
+};
+
+/// Applies the key lines of a MIRVAK.INI text to config. Unknown keys are
+/// passed over; a value that does not fit its key leaves what config already
+/// holds (the default, on a fresh config) and is listed.
+std::vector<RefusedSetupLine> ApplySetupText(std::string_view text, SetupConfig& config);
+
+/// The configuration as a new MIRVAK.INI text, one key line per value, CR LF.
 std::string SetupText(const SetupConfig& config);
+
+/// The configuration written over an existing MIRVAK.INI text: comment lines,
+/// unknown keys and the order of the lines stay, every known key line gets
+/// the configuration's value, and keys the file lacks are added at its end.
+std::string MergeSetupText(std::string_view oldText, const SetupConfig& config);
 
 }  // namespace setup

@@ -174,5 +174,61 @@ TEST(SetupConfigTest, WrittenTextReadsBackToTheSameConfiguration) {
   EXPECT_TRUE(read.overwriteMode);
 }
 
+TEST(SetupConfigTest, AHandWrittenFileKeepsItsCommentsAndUnknownKeysAndListsWhatItRefused) {
+  const std::string file =
+      "! my station\r\n"
+      "setupbands = cegh ! the bands I work\r\n"
+      "FutureKey=42\r\n"
+      "\r\n"
+      "InitialKeyerSpeed=fast\r\n"
+      "StoreOnEmptyEnter=perhaps\r\n"
+      "startband=E\n"
+      "LanguageCode=../x";
+  SetupConfig config;
+  const std::vector<RefusedSetupLine> refused = ApplySetupText(file, config);
+  EXPECT_EQ(refused, (std::vector<RefusedSetupLine>{
+                         {"InitialKeyerSpeed", 5}, {"StoreOnEmptyEnter", 6}, {"LanguageCode", 8}}));
+  EXPECT_EQ(config.values.SetupBands, "CEGH");
+  EXPECT_EQ(config.values.StartBand, 'E');
+
+  config.values.SetupBands = "CE";
+  const std::string merged = MergeSetupText(file, config);
+  // The refused values are written as the defaults they took; every key the
+  // file lacked follows its own lines.
+  const std::string head =
+      "! my station\r\n"
+      "setupbands =CE ! the bands I work\r\n"
+      "FutureKey=42\r\n"
+      "\r\n"
+      "InitialKeyerSpeed=100\r\n"
+      "StoreOnEmptyEnter=NO\r\n"
+      "startband=E\r\n"
+      "LanguageCode=ENG\r\n"
+      "EditTestDefaultsAtStart=NO\r\n"
+      "TestDefaultsPerBand=NO\r\n";
+  EXPECT_EQ(merged.substr(0, head.size()), head);
+  for (const SetupKey& key : SetupKeys()) {
+    size_t count = 0;
+    for (size_t at = merged.find("\n" + std::string(key.name) + "="); at != std::string::npos;
+         at = merged.find("\n" + std::string(key.name) + "=", at + 1))
+      ++count;
+    const bool inFile =
+        std::string(key.name) == "SetupBands" || std::string(key.name) == "StartBand";
+    EXPECT_EQ(count, inFile ? 0u : 1u) << key.name;
+  }
+  SetupConfig read;
+  EXPECT_TRUE(ApplySetupText(merged, read).empty());
+  EXPECT_EQ(SetupText(read), SetupText(config));
+  // Saved again unchanged, the file stays byte for byte.
+  EXPECT_EQ(MergeSetupText(merged, read), merged);
+}
+
+TEST(SetupConfigTest, ASaveOverAKeyLineWithoutAValueKeepsItsComment) {
+  SetupConfig config;
+  config.slashKey = '.';
+  EXPECT_EQ(MergeSetupText("SlashKey ! = here\r\nStartBand\r\n", config).substr(0, 35),
+            "SlashKey =. ! = here\r\nStartBand=A\r\n");
+}
+
 }  // namespace
 }  // namespace setup

@@ -86,9 +86,11 @@ start dumb "env MIRVAK='$work/home' TERM=dumb '$bin/mirvak'"
 wait_for dumb 'ended with 1' &&
   wait_for dumb '^Mirvak needs a terminal of at least 80 x 25: terminal type "dumb" cannot place the cursor$'
 
-# A normal end.
+# A normal end. The home has no set-up yet: ESC passes over the first start's
+# questions and leads to the main menu.
 start normal "env MIRVAK='$work/home' '$bin/mirvak'"
-wait_for normal "Main menu" && tmux -S "$sock" send-keys -t normal F10 && wait_for normal 'ended with 0$'
+wait_for normal "Welcome 1/3" && tmux -S "$sock" send-keys -t normal Escape &&
+  wait_for normal "Main menu" && tmux -S "$sock" send-keys -t normal F10 && wait_for normal 'ended with 0$'
 
 # Installed under a prefix that holds no module beside the program: the first
 # start fills ~/.local/share/mirvak from ../share/mirvak and says so.

@@ -42,6 +42,7 @@ class RecordingSetup : public SetupComponent {
   void EntrySwitch(uint8_t value) override { entrySwitches.push_back(value); }
   void AttachBand(const SetupBandView* band) override { attachedBand = band; }
   void ChangeSetup() override {}
+  void SystemMenu() override { ++systemMenus; }
   void BeforeEntry() override {}
   void AskComment(std::string&) override {}
   void ChooseOperator(const std::string&, uint8_t&) override {}
@@ -69,6 +70,7 @@ class RecordingSetup : public SetupComponent {
   std::string preparedBands;
   std::vector<int32_t> firstDates;
   int saveCopies = 0;
+  int systemMenus = 0;
   uint8_t chosenMode = 255;
   std::vector<std::string> shellFiles;
   uint8_t exitValue = 3;

@@ -500,6 +500,13 @@ TEST_F(EntryLoopTest, FunctionKeysReachTheSetupComponent) {
   EXPECT_EQ(w.setup.firstDates, (std::vector<int32_t>{20240504}));
 }
 
+TEST_F(EntryLoopTest, ShiftF9OpensTheSetUpOfTheComponent) {
+  w.keyboard.PressScan(scan::kShiftF1 + 8);
+  w.Leave();
+  RunEntryLoop(s);
+  EXPECT_EQ(w.setup.systemMenus, 1);
+}
+
 TEST_F(EntryLoopTest, F3ClearsTheQsoBeingTyped) {
   w.Line("DL0GTH 59");
   w.keyboard.PressScan(scan::kF3);

@@ -30,6 +30,9 @@ class SetupComponent {
 
   // Main menu.
   virtual void ChangeSetup() = 0;
+  /// Before the main menu is first shown: a station that has no set-up yet is
+  /// walked through what a contest needs. Components without one do nothing.
+  virtual void FirstStart() {}
 
   // Contest start: may set DialogCancelled.
   virtual void BeforeEntry() = 0;
@@ -61,6 +64,10 @@ class SetupComponent {
   virtual void DosShell(std::string& dataFileName) = 0;
   /// The exit menu of F10: sets entryExit non-zero to leave the band.
   virtual void ExitMenu(uint8_t& entryExit) = 0;
+
+  // Function-key layers.
+  /// Shift+F9: the set-up screen over the entry screen, which is put back.
+  virtual void SystemMenu() {}
 
   // Word interpretation.
   /// Completes a locator typed without its field letters (such as 58TD).

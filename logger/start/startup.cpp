@@ -176,6 +176,7 @@ int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup
   } else {
     if (fill.firstFill) ShowNewHome(state);
     WarnWhenDiskIsLow(state);
+    setup->FirstStart();
     MainMenuLoop(state, *setup);
   }
 

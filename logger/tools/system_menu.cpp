@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "logger/start/setup_component.h"
 #include "screen/keys.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -21,6 +22,12 @@ std::string Fitted(const std::string& path) {
 }  // namespace
 
 void SystemMenu(BandSession& s) {
+  // The set-up component has the set-up screen; without one the box tells
+  // where the set-up is kept.
+  if (s.run.setupComponent != nullptr) {
+    s.run.setupComponent->SystemMenu();
+    return;
+  }
   screen::Screen& scr = s.run.screen;
   const std::string path = Fitted(s.run.HomeDirectory + "/MIRVAK.INI");
   screen::ScreenCopy copy = screen::SaveScreen(scr);

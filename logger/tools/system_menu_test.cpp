@@ -11,7 +11,8 @@ using testing::ToolsTest;
 
 struct SystemMenuTest : ToolsTest {};
 
-TEST_F(SystemMenuTest, TellsWhereTheSetUpIsKept) {
+TEST_F(SystemMenuTest, WithoutASetUpComponentTellsWhereTheSetUpIsKept) {
+  s.run.setupComponent = nullptr;
   const struct {
     std::string home;
     std::string shown;
@@ -31,6 +32,13 @@ TEST_F(SystemMenuTest, TellsWhereTheSetUpIsKept) {
     EXPECT_TRUE(AnyShotShows("The set-up is kept in the file"));
     EXPECT_EQ(w.scr.page, before);
   }
+}
+
+TEST_F(SystemMenuTest, TheSetUpComponentShowsItsSetUpScreen) {
+  const platform::PageCells before = w.scr.page;
+  SystemMenu(s);
+  EXPECT_EQ(w.setup.systemMenus, 1);
+  EXPECT_EQ(w.scr.page, before);
 }
 
 }  // namespace

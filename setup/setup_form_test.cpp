@@ -1,0 +1,66 @@
+#include "setup/setup_form.h"
+
+#include <gtest/gtest.h>
+
+#include "screen/screen_fixture.h"
+#include "screen/window.h"
+
+namespace setup {
+namespace {
+
+namespace scan = platform::scan;
+using screen::testing::Cp437;
+
+struct SetupFormTest : screen::testing::ScreenFixture {
+  SetupFormTest() { screen::InitScreen(s); }
+};
+
+std::vector<FormRow> NumberedRows(int count) {
+  std::vector<FormRow> rows;
+  for (int i = 1; i <= count; ++i)
+    rows.push_back({.label = "Row " + std::to_string(i), .width = 4, .value = std::to_string(i)});
+  return rows;
+}
+
+TEST_F(SetupFormTest, MoreRowsThanFitScrollWithTheFocusAndAreMarked) {
+  std::vector<FormRow> rows = NumberedRows(20);
+  for (int i = 0; i < 19; ++i) keyboard.PressScan(scan::kDown);  // onto row 20
+  keyboard.Type("0");
+  keyboard.PressScan(scan::kDown);
+  keyboard.Enter();
+  EXPECT_TRUE(RunForm(s, rows, {.title = "Scroll"}));
+  EXPECT_EQ(rows[19].value, "200");
+  // Row 20 in the last place, rows 1 and 2 above the window.
+  EXPECT_EQ(
+      ShotRows(19, 3, 4),
+      Cp437("║ Row 3                                   3                                   ↑║\n"
+            "║ Row 4                                   4                                    ║\n"));
+  EXPECT_NE(ShotRows(19, 20, 20).find("Row 20"), std::string::npos) << ShotRows(19, 1, 25);
+  EXPECT_NE(ShotRows(0, 20, 20).find("\x19"), std::string::npos) << "no mark of rows below";
+}
+
+TEST_F(SetupFormTest, AValueTooLongForItsFieldIsPassedOverNotCut) {
+  const std::string path = "/home/operator/contests/backup/copies/of/the/logs";
+  std::vector<FormRow> rows = {{.label = "Long", .width = 255, .value = path},
+                               {.label = "Short", .width = 4, .value = "1"}};
+  keyboard.PressScan(scan::kDown);  // from the long row, passed over, onto... the OK mark
+  keyboard.Enter();
+  EXPECT_TRUE(RunForm(s, rows, {.title = "Long"}));
+  EXPECT_EQ(rows[0].value, path);
+  EXPECT_EQ(ShotRows(0, 3, 3).substr(0, 80).find(path.substr(0, 35) + "\xAF"), 42u)
+      << ShotRows(0, 3, 3);
+}
+
+TEST_F(SetupFormTest, EscGivesEveryRowBackItsValue) {
+  std::vector<FormRow> rows = NumberedRows(2);
+  keyboard.Type("5");
+  keyboard.PressScan(scan::kDown);
+  keyboard.Type("6");
+  keyboard.Esc();
+  EXPECT_FALSE(RunForm(s, rows, {.title = "Esc"}));
+  EXPECT_EQ(rows[0].value, "1");
+  EXPECT_EQ(rows[1].value, "2");
+}
+
+}  // namespace
+}  // namespace setup

@@ -1,0 +1,38 @@
+#pragma once
+// The set-up screen of main menu 5 and Shift+F9: a menu of pages, each a form,
+// and the question whether to save when it is left with changes.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "logger/start/setup_views.h"
+#include "setup/setup_config.h"
+
+namespace setup {
+
+/// Hands the configuration to the logger and the screen, where it takes effect.
+void ApplyToRun(const logger::SetupRunView& run, const SetupConfig& config);
+
+/// Runs the form of page 2..7 on config; false (config as it was) after Esc.
+bool EditSetupPage(screen::Screen& s, int page, SetupConfig& config);
+
+/// The STATION.INI values and the text they came from.
+struct StationValues {
+  std::string text;  ///< the file as read; empty when there is none
+  std::vector<std::pair<std::string, std::string>> values;
+};
+
+/// Writes MIRVAK.INI (over its old text, keeping what the user wrote) after
+/// the disk-space check, and STATION.INI when its values changed. False, with
+/// a message shown or DialogCancelled set, when a file was not written.
+bool SaveSetup(const logger::SetupRunView& run, const SetupConfig& config,
+               const StationValues& before, const StationValues& station);
+
+/// The set-up screen: shows the keys the start could not read, then the menu
+/// of pages until Esc. Leaving with changes asks whether to save; a saved
+/// configuration becomes config and takes effect, and the screen names the
+/// changed keys that wait for the next start. True when it was saved.
+bool RunSetupScreens(const logger::SetupRunView& run, SetupConfig& config,
+                     const std::vector<RefusedSetupLine>& refused);
+
+}  // namespace setup

@@ -1,0 +1,144 @@
+// Each value of the screen's part of the set-up, read from MIRVAK.INI at the
+// start, run through the smallest scenario that shows it steering the
+// program: once without the file (the default) and once with the key line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "logger/start/main_menu.h"
+#include "screen/fields.h"
+#include "screen/help_display.h"
+#include "screen/message_box.h"
+#include "screen/screen_fixture.h"
+#include "screen/window.h"
+#include "setup/setup_fixture.h"
+
+namespace setup {
+namespace {
+
+using platform::fake::KeysExhausted;
+
+struct SetupValuesTest : testing::SetupFixture {
+  std::string Shown(int from, int to) const {
+    return screen::testing::PageRows(terminal.shown, from, to);
+  }
+};
+
+using Scenario = std::function<std::string(SetupValuesTest&)>;
+
+/// The cell of the character at offset `at` of a page's rows as PageRows gives them.
+size_t CellIndex(const std::string& rows, size_t at) {
+  const size_t row =
+      static_cast<size_t>(std::count(rows.begin(), rows.begin() + static_cast<long>(at), '\n'));
+  const size_t rowStart = row == 0 ? 0 : rows.rfind('\n', at) + 1;
+  return row * 80 + (at - rowStart);
+}
+
+/// The row of the page shown last that holds text, trailing blanks cut; "" when none does.
+std::string ShownRowWith(const SetupValuesTest& t, const std::string& text) {
+  const std::string page = t.Shown(1, 25);
+  const size_t at = page.find(text);
+  if (at == std::string::npos) return "";
+  const size_t start = page.rfind('\n', at) + 1;
+  return page.substr(start, page.find('\n', at) - start);
+}
+
+std::string MultibandItem(SetupValuesTest& t) {
+  EXPECT_THROW(logger::MainMenuLoop(t.run, t.setup), KeysExhausted);
+  const std::string page = t.Shown(1, 25);
+  const size_t at = page.find("3: Multiband contest");
+  if (at == std::string::npos) return "missing";
+  const platform::Cell cell = t.terminal.shown[CellIndex(page, at)];
+  return (cell.attr & 0x0F) == t.screen.colours.MenuDisabledText ? "disabled" : "enabled";
+}
+
+std::string SetUpMenuFooter(SetupValuesTest& t) {
+  EXPECT_THROW(t.setup.ChangeSetup(), KeysExhausted);
+  const std::string row = ShownRowWith(t, "ESC to");
+  const std::string footer = row.substr(row.find("ESC to"), row.rfind('\xBA') - row.find("ESC to"));
+  return footer.substr(0, footer.find_last_not_of(' ') + 1);
+}
+
+std::string AnswerToJ(SetupValuesTest& t) {
+  t.keyboard.Type("J");
+  try {
+    return std::string(
+        1, screen::MessageBox(t.screen, true, screen::kQuestionScheme, t.screen.texts.YesNoKeys,
+                              "Question", "Line 1", "Line 2", 0));
+  } catch (const KeysExhausted&) {
+    return "J is no answer";
+  }
+}
+
+std::string SlashTyped(SetupValuesTest& t) {
+  t.keyboard.Type("OK1ABC.P");
+  t.keyboard.Esc();
+  std::string text;
+  screen::TextField(t.screen, 1, 5, text,
+                    {.width = 14,
+                     .allowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/.",
+                     .slashAllowed = true,
+                     .upper = true});
+  return text;
+}
+
+std::string TypedAtTheStart(SetupValuesTest& t) {
+  t.keyboard.PressScan(platform::scan::kHome);
+  t.keyboard.Type("X");
+  t.keyboard.Esc();
+  std::string text = "ABC";
+  screen::TextField(t.screen, 1, 5, text, {.width = 6, .allowed = "ABCX"});
+  return text;
+}
+
+std::string WorkAreaAttribute(SetupValuesTest& t) {
+  screen::ClearWorkArea(t.screen);
+  return std::to_string(t.screen.At(1, 2).attr);
+}
+
+std::string FieldAttribute(SetupValuesTest& t) {
+  screen::DrawField(t.screen, 1, 5, 7, 4, 3, "ABC");
+  return std::to_string(t.screen.At(1, 5).attr);
+}
+
+std::string HelpOfTheMainMenu(SetupValuesTest& t) {
+  t.WriteFile("MV_ENG.HLP", "[11] Main menu\r\nMAIN MENU: press a number\r\n");
+  t.screen.disk = &t.disk;
+  EXPECT_THROW(screen::HelpKey(t.screen, 11), KeysExhausted);
+  return ShownRowWith(t, "MAIN MENU").empty() ? "none" : "MAIN MENU";
+}
+
+TEST_F(SetupValuesTest, EachValueSteersWhatItIsFor) {
+  const struct {
+    const char* line;
+    Scenario scenario;
+    std::string withDefault, withLine;
+  } cases[] = {
+      {"SetupBands=C", MultibandItem, "enabled", "disabled"},
+      {"EscMenuWord=zurueck", SetUpMenuFooter, "ESC to return", "ESC to zurueck"},
+      {"YesNoKeys=JN", AnswerToJ, "J is no answer", "J"},
+      {"SlashKey=.", SlashTyped, "OK1ABC.P", "OK1ABC/P"},
+      {"OverwriteMode=YES", TypedAtTheStart, "XABC", "XBC"},
+      {"ScreenBackground=0", WorkAreaAttribute, std::to_string(7 + 16 * 1), "7"},
+      {"DisplayMode=M", FieldAttribute, std::to_string(7 + 16 * 4), std::to_string(0 + 16 * 7)},
+      {"LanguageCode=GER", HelpOfTheMainMenu, "MAIN MENU", "none"},
+  };
+  for (const auto& c : cases) {
+    for (const bool withLine : {false, true}) {
+      SCOPED_TRACE(std::string(c.line) + (withLine ? "" : " (default)"));
+      SetupValuesTest& t = *this;
+      std::filesystem::remove(home / "MIRVAK.INI");
+      if (withLine) WriteFile("MIRVAK.INI", std::string(c.line) + "\r\n");
+      screen::InitScreen(screen);
+      MirvakSetup fresh{logger::SetupRunViewOf(run)};
+      uint8_t setupByte = 0;
+      fresh.StartupStep1(setupByte);
+      EXPECT_EQ(c.scenario(t), withLine ? c.withLine : c.withDefault);
+      EXPECT_EQ(keyboard.Pending(), 0u);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace setup
