@@ -198,18 +198,21 @@ const std::vector<SetupKey>& Keys() {
            const size_t comma = v.find(',', start);
            std::string item = v.substr(start, comma == std::string::npos ? comma : comma - start);
            std::erase(item, ' ');
-           if (n == presets.size() || !ParseInt(item, 0, 359, presets[n])) return;
+           if (n == presets.size() || !ParseInt(item, 0, 359, presets[n])) return false;
            ++n;
            if (comma == std::string::npos) break;
            start = comma + 1;
          }
-         if (n == presets.size()) c.values.BearingPresets = presets;
+         if (n != presets.size()) return false;
+         c.values.BearingPresets = presets;
+         return true;
        },
        [](const SetupConfig& c) {
          std::string out;
          for (int b : c.values.BearingPresets) out += (out.empty() ? "" : ",") + std::to_string(b);
          return out;
-       }},
+       },
+       KeyKind::kText, 43},
       Flag("PlainReportIsReceived", &SetupValues::PlainReportIsReceived),
       Flag("SidetoneOn", &SetupValues::SidetoneOn),
       Flag("LookUpRawCall", &SetupValues::LookUpRawCall),
