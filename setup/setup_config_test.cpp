@@ -121,6 +121,28 @@ TEST(SetupConfigTest, RotatorAddressAndBearingPresetsAreReadAndWritten) {
   }
 }
 
+TEST(SetupConfigTest, KeyerKeysAreReadWithTheirLimitsAndWritten) {
+  SetupConfig config;
+  ApplySetupText(
+      "KeyerDevice=/dev/serial/by-id/usb-FTDI-if00-port0\r\n"
+      "PttLeadTime=40\r\n"
+      "PttTailTime=70000\r\n"  // beyond 16 bits: stays
+      "SkipIfMissing=yes\r\n"
+      "SidetoneHz=20\r\n"  // too low: stays
+      "TabPtt=1\r\n",
+      config);
+  const logger::SetupValues& v = config.values;
+  EXPECT_EQ(v.KeyerDevice, "/dev/serial/by-id/usb-FTDI-if00-port0");
+  EXPECT_EQ(v.PttLeadTime, 40);
+  EXPECT_EQ(v.PttTailTime, 0);
+  EXPECT_TRUE(v.SkipIfMissing);
+  EXPECT_EQ(v.SidetoneHz, 700);
+  EXPECT_TRUE(v.TabPtt);
+  const std::string text = SetupText(config);
+  EXPECT_NE(text.find("\r\nPttLeadTime=40\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nTabPtt=YES\r\n"), std::string::npos) << text;
+}
+
 TEST(SetupConfigTest, MessageNamesTextsAndVoiceFilesAreKeysOfTheirOwn) {
   SetupConfig config;
   ApplySetupText(

@@ -115,9 +115,9 @@ TEST_F(SetupScreensTest, BandsSavedAsCegAreTheMenusOfTheNextStart) {
             screen2.colours.MenuText + 16 * screen2.colours.MenuBackground)
       << "Multiband contest is not shown as an item that can be chosen";
 
-  char band = 'C';
+  char chosen = 'C';
   bool cancelled = false;
-  EXPECT_THROW(logger::BandMenu(screen2, run2.setup.SetupBands, band, cancelled), KeysExhausted);
+  EXPECT_THROW(logger::BandMenu(screen2, run2.setup.SetupBands, chosen, cancelled), KeysExhausted);
   const std::string bands = screen::testing::PageRows(terminal2.shown, 1, 25);
   for (const char* name : {"144 MHz", "432 MHz", "1,3 GHz"})
     EXPECT_NE(bands.find(name), std::string::npos) << name << "\n" << bands;

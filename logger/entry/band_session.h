@@ -35,6 +35,8 @@ struct BandSession {
   /// QSO numbers 1..QsoCount-1 in raw-callsign order (worked-before searches).
   std::vector<uint16_t> CallOrder;
   uint8_t KeyerSpeed = 100;  ///< 20..200 in steps of 5
+  /// Tab switches PTT (set up so, and not taken away while a message is keyed).
+  bool TabPttInstalled = false;
   uint16_t OdxKm = 0;
   uint16_t OdxQso = 0;
   /// Set by the entry loop and its key handlers to end the loop: 0 go on,

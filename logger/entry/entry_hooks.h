@@ -5,10 +5,8 @@
 
 namespace logger {
 
-// Where the entry loop hands over to tools that are not built yet: the CW
-// keyer with its port and link, and the Tab key's PTT. Each hook does nothing
-// for now; the loop calls it at the place and with the values the tool will
-// need.
+// Where the entry loop hands over to the keyer: the CW keyer with its port
+// and link, and the Tab key's PTT.
 
 /// Ctrl+F5..Ctrl+F10: key stored CW message `key` for QSO qsoNumber at
 /// KeyerSpeed (a speed prefix in the message may change KeyerSpeed).

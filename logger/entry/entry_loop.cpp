@@ -14,6 +14,8 @@
 #include "logger/entry/score_refresh.h"
 #include "logger/entry/unsaved_exit.h"
 #include "logger/interpret/worked_before.h"
+#include "logger/keyer/ptt.h"
+#include "logger/keyer/tab_ptt.h"
 #include "logger/layers/modifier_layers.h"
 #include "logger/views/main_screen.h"
 #include "screen/keys.h"
@@ -78,14 +80,18 @@ bool WaitForKey(BandSession& s) {
 
 /// The key as the loop takes it: letters upper case, the space bar as Enter
 /// when so set up, the set-up's slash key as "/"; Esc, "+" and "-" steer the
-/// message keyer on the way.
+/// message keyer on the way, and Tab switches PTT where it is set up to.
 platform::KeyPair TranslateKey(BandSession& s, platform::KeyPair key) {
   if (key.ch == 0) return key;
   key.ch = text::UpperChar(key.ch);
   if (key.ch == ' ' && s.run.setup.SpaceIsEnter) key.ch = 13;
   if (key.ch == 27) {
     if (s.run.setup.KeyerKind == 2) StopParallelKeyerHook(s);
-    if (s.run.setup.KeyerKind == 3) KeyerLinkHook(s, "8");
+    if (s.run.setup.KeyerKind == 3) {
+      KeyerLinkHook(s, "8");
+    } else if (s.run.screen.transmitting) {
+      SetPtt(s, false);  // PTT that Tab switched on goes off with its mark
+    }
     s.run.screen.transmitting = false;
     screen::ShowTransmitIndicator(s.run.screen);
   }
@@ -97,6 +103,7 @@ platform::KeyPair TranslateKey(BandSession& s, platform::KeyPair key) {
     s.KeyerSpeed = static_cast<uint8_t>(s.KeyerSpeed - kKeyerSpeedStep);
     KeyerLinkHook(s, "3;" + text::NumberText(s.KeyerSpeed));
   }
+  if (key.ch == 9) TabPttKey(s);
   if (key.ch == s.run.screen.slashKey) key.ch = '/';
   return key;
 }

@@ -9,6 +9,7 @@
 #include "logger/start/setup_values.h"
 #include "platform/disk.h"
 #include "platform/environment.h"
+#include "platform/port_lines.h"
 #include "platform/printer_device.h"
 #include "platform/rotator_link.h"
 #include "platform/voice_driver.h"
@@ -54,6 +55,12 @@ struct RunContext {
   platform::PrinterDevice* printer = nullptr;
   /// The link to the rotator daemon; nullptr when the program has none.
   platform::RotatorLink* rotator = nullptr;
+  /// The port that keys the transmitter (KeyerPort 1, 2 or 4); nullptr when
+  /// none is set up or its device could not be opened.
+  platform::PortLines* keyerPort = nullptr;
+  /// The keyer port's PTT and key as last switched.
+  bool keyerPtt = false;
+  bool keyerKeyDown = false;
   /// Plays the voice messages of Ctrl+F1..Ctrl+F4; nullptr: no sound.
   platform::VoiceDriver* voiceDriver = nullptr;
   /// The voice drivers loaded so far; empty at the start.

@@ -44,6 +44,17 @@ struct SetupValues {
   int KeyerKind = 0;
   int KeyerPort = 0;  // 0 = no keyer
   int KeyerPortAddress = 0;
+  /// The device that KeyerPort keys: a tty (/dev/ttyUSB0) for the serial
+  /// port, a ppdev device for the parallel ones; empty: /dev/ttyS0 or
+  /// /dev/parport0.
+  std::string KeyerDevice;
+  int PttLeadTime = 0;  ///< ms from PTT on to the first element
+  int PttTailTime = 0;  ///< ms from the last element to PTT off
+  /// A message whose QSO macro has no data is not sent at all.
+  bool SkipIfMissing = false;
+  int SidetoneHz = 700;
+  /// Tab switches PTT on and off.
+  bool TabPtt = false;
   /// The names of the ten stored messages in the Ctrl layer's legend (5 characters;
   /// the tenth shows 4).
   std::array<std::string, 10> MessageNames{"Msg 1", "Msg 2", "Msg 3", "Msg 4", "Msg 5",

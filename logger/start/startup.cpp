@@ -6,7 +6,9 @@
 #include "logger/start/home_directory.h"
 #include "logger/start/main_menu.h"
 #include "platform/module_loader.h"
+#include "platform/parallel_port_lines.h"
 #include "platform/printer_device.h"
+#include "platform/serial_port_lines.h"
 #include "screen/files.h"
 #include "screen/message_box.h"
 #include "screen/window.h"
@@ -118,6 +120,27 @@ std::unique_ptr<platform::PrinterDevice> OpenPrinters(RunContext& state) {
   return printers;
 }
 
+// The port that keys the transmitter, as the set-up names it, opened once
+// for the whole run. Nullptr when there is none to open, when a test has put
+// in its own, or when the device cannot be opened (keying then beeps).
+std::unique_ptr<platform::PortLines> OpenKeyerPort(RunContext& state) {
+  const SetupValues& setup = state.setup;
+  if (state.keyerPort != nullptr || setup.KeyerKind == 3) return nullptr;
+  std::string error;
+  std::unique_ptr<platform::PortLines> port;
+  if (setup.KeyerPort == 1) {
+    port = platform::SerialPortLines::Open(
+        setup.KeyerDevice.empty() ? "/dev/ttyS0" : setup.KeyerDevice, error);
+  } else if (setup.KeyerPort == 2 || setup.KeyerPort == 4) {
+    using Off = platform::ParallelPortLines::OffStyle;
+    port = platform::ParallelPortLines::Open(
+        setup.KeyerDevice.empty() ? "/dev/parport0" : setup.KeyerDevice,
+        setup.KeyerPort == 2 ? Off::kFixed : Off::kReadModifyWrite, error);
+  }
+  state.keyerPort = port.get();
+  return port;
+}
+
 // Says where the files of a home that was just filled are.
 void ShowNewHome(RunContext& state) {
   screen::MessageBox(state.screen, true, screen::kNoticeScheme, " ", "Welcome to Mirvak",
@@ -167,6 +190,7 @@ int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup
   setup->LoadDxccTable(setupByte, word, state.DxccEntryCount);
 
   std::unique_ptr<platform::PrinterDevice> printers = OpenPrinters(state);
+  std::unique_ptr<platform::PortLines> keyerPort = OpenKeyerPort(state);
   int exitCode = 0;
   if (state.DxccEntryCount == 0) {
     // Without DXCC entities no QSO could ever be complete. Said before the
@@ -185,6 +209,7 @@ int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup
   setup->EntrySwitch(0);
   state.setupComponent = nullptr;
   if (printers) state.printer = nullptr;
+  if (keyerPort) state.keyerPort = nullptr;
   return exitCode;
 }
 
