@@ -10,6 +10,7 @@
 #include "platform/posix_environment.h"
 #include "platform/posix_keyer_link.h"
 #include "platform/system_clock.h"
+#include "platform/tcp_rotator.h"
 #include "screen/screen.h"
 
 int main() {
@@ -18,9 +19,11 @@ int main() {
   platform::PosixEnvironment environment;
   platform::PosixDisk disk;
   screen::Screen screen(console, console, clock, &console);
+  platform::TcpRotator rotator;
   platform::AlsaVoiceDriver voice("default");
   platform::PosixKeyerLink keyerLink;
   auto state = std::make_unique<logger::RunContext>(screen, environment, disk);
+  state->rotator = &rotator;
   state->voiceDriver = &voice;
   state->keyerLink = &keyerLink;
   return logger::RunMirvak(*state, std::cout, logger::ModuleSetupLoader());

@@ -9,7 +9,7 @@ build_packages=(g++ cmake ninja-build pkg-config libncurses-dev libasound2-dev
                 libsndfile1-dev hamradio-files)
 package_packages=(dpkg-dev file)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-               clang-format cwdaemon)
+               clang-format cwdaemon libhamlib-utils libxml2-utils librsvg2-bin)
 # Node and npm read the ADIF files back with an npm parser. A Node.js that
 # brings its own npm (as other distributions of it do) is kept as it is.
 if ! command -v npm >/dev/null; then

@@ -1,5 +1,7 @@
 #pragma once
 #include "logger/start/setup_component.h"
+#include "setup/file_manipulations.h"
+#include "setup/post_contest_log.h"
 #include "setup/setup_config.h"
 
 namespace setup {
@@ -30,12 +32,12 @@ class MirvakSetup : public logger::SetupComponent {
   void MultibandPrepare() override;
   void MultibandKeep() override;
 
-  void LogAndPrint() override { NotAvailable(); }
+  void LogAndPrint() override;
   void EdiFiles() override;
-  void StatisticInformation() override { NotAvailable(); }
-  void QslCardServices() override { NotAvailable(); }
-  void CallsAndWwls() override { NotAvailable(); }
-  void FileManipulations() override { NotAvailable(); }
+  void StatisticInformation() override;
+  void QslCardServices() override;
+  void CallsAndWwls() override;
+  void FileManipulations() override;
 
   // Entry loop tools (entry_tools.cpp).
   void OpenCallDatabase(std::string& fileName) override;
@@ -48,6 +50,25 @@ class MirvakSetup : public logger::SetupComponent {
 
   // Word interpretation (complete_locator.cpp).
   std::string CompleteLocator(const std::string& word) override;
+
+  /// The stations of a loaded log into the call database (calls_and_wwls.cpp).
+  void CallsAndWwlsOf(const PostContestLog& chosen);
+
+  /// The figures and the square map of a loaded log, with the map picture
+  /// beside its data file (statistic_information.cpp).
+  void StatisticsOf(const PostContestLog& chosen);
+
+  /// A loaded log as a list in a file beside it or on the printer
+  /// (log_and_print.cpp).
+  void ListLog(const PostContestLog& chosen, bool toPrinter);
+
+  /// The QSL marks of a loaded log, set in bulk and saved with the log, and
+  /// the labels of the cards to send (qsl_card_services.cpp).
+  void QslServicesOf(PostContestLog& chosen);
+
+  /// Copies a contest to the backup directory, or moves it to TRASH after
+  /// asking twice (file_manipulations.cpp).
+  void ManipulateContest(const ContestEntry& contest, bool remove);
 
   /// The configuration as read at start-up, or as last saved.
   const SetupConfig& Config() const { return config_; }

@@ -187,6 +187,32 @@ const std::vector<SetupKey>& Keys() {
       Text("WidePrintEnd", &SetupValues::WidePrintEnd, 30),
       Number("BackupInterval", &SetupValues::BackupInterval, 0, 1999),
       Text("BackupDirectory", &SetupValues::BackupDirectory, 255),
+      Text("RotatorAddress", &SetupValues::RotatorAddress, 255),
+      {"BearingPresets",
+       [](SetupConfig& c, const std::string& v) {
+         // Eleven bearings 0..359 separated by commas; a list that is not
+         // such leaves the presets as they were.
+         std::array<int, 11> presets{};
+         size_t n = 0, start = 0;
+         for (;;) {
+           const size_t comma = v.find(',', start);
+           std::string item = v.substr(start, comma == std::string::npos ? comma : comma - start);
+           std::erase(item, ' ');
+           if (n == presets.size() || !ParseInt(item, 0, 359, presets[n])) return false;
+           ++n;
+           if (comma == std::string::npos) break;
+           start = comma + 1;
+         }
+         if (n != presets.size()) return false;
+         c.values.BearingPresets = presets;
+         return true;
+       },
+       [](const SetupConfig& c) {
+         std::string out;
+         for (int b : c.values.BearingPresets) out += (out.empty() ? "" : ",") + std::to_string(b);
+         return out;
+       },
+       KeyKind::kText, 43},
       Flag("PlainReportIsReceived", &SetupValues::PlainReportIsReceived),
       Flag("SidetoneOn", &SetupValues::SidetoneOn),
       Flag("LookUpRawCall", &SetupValues::LookUpRawCall),

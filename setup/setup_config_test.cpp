@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace setup {
 namespace {
 
@@ -93,6 +95,30 @@ TEST(SetupConfigTest, FindOptionsAreOffUntilSetAndAreWritten) {
   const std::string text = SetupText(config);
   EXPECT_NE(text.find("\r\nFindWithoutAsking=YES\r\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\r\nFindAnywhereInDatabase=YES\r\n"), std::string::npos) << text;
+}
+
+TEST(SetupConfigTest, RotatorAddressAndBearingPresetsAreReadAndWritten) {
+  SetupConfig config;
+  ApplySetupText(
+      "RotatorAddress=127.0.0.1:4533\r\n"
+      "BearingPresets=0, 30,60,90,120,150,180,210,240,270,359\r\n",
+      config);
+  EXPECT_EQ(config.values.RotatorAddress, "127.0.0.1:4533");
+  EXPECT_EQ(config.values.BearingPresets,
+            (std::array<int, 11>{0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 359}));
+  const std::string text = SetupText(config);
+  EXPECT_NE(text.find("\r\nRotatorAddress=127.0.0.1:4533\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nBearingPresets=0,30,60,90,120,150,180,210,240,270,359\r\n"),
+            std::string::npos)
+      << text;
+  // Ten bearings, twelve, or one out of range: the presets stay as they were.
+  for (const char* bad :
+       {"BearingPresets=1,2,3,4,5,6,7,8,9,10", "BearingPresets=1,2,3,4,5,6,7,8,9,10,11,12",
+        "BearingPresets=1,2,3,4,5,6,7,8,9,10,360", "BearingPresets=1,,3"}) {
+    SetupConfig again = config;
+    ApplySetupText(std::string(bad) + "\r\n", again);
+    EXPECT_EQ(again.values.BearingPresets, config.values.BearingPresets) << bad;
+  }
 }
 
 TEST(SetupConfigTest, KeyerKeysAreReadWithTheirLimitsAndWritten) {

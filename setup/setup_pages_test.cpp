@@ -188,10 +188,10 @@ const char* const kKeyerPage =
 const char* const kRotatorPage =
     "\n"
     "╔══ Rotator ═══════════════════════════════════════════════════════════════════╗\n"
+    "║ rotctld address, HOST:PORT                                                   ║\n"
+    "║ Bearings of Alt+1..Alt+=                0,0,0,0,0,0,0,0,0,0,0                ║\n"
     "║                                                                              ║\n"
     "║ ↑↓-Move   ESC-Cancel   F1-Help          ◄─┘-OK                               ║\n"
-    "║                                                                              ║\n"
-    "║                                                                              ║\n"
     "║                                                                              ║\n"
     "║                                                                              ║\n"
     "║                                                                              ║\n"

@@ -166,6 +166,8 @@ void HandleAltLetter(BandSession& s, char letter) {
 
 void HandleAltKey(BandSession& s, platform::KeyPair key) {
   const int preset = AltPresetIndex(key);
+  // Twelve keys and eleven bearings: Alt+= has none.
+  if (preset >= static_cast<int>(s.run.setup.BearingPresets.size())) return;
   if (preset >= 0) {
     SendBearing(s, 1, preset < 5 ? 0 : 1, s.run.setup.BearingPresets[static_cast<size_t>(preset)]);
     return;

@@ -12,6 +12,7 @@
 #include "platform/keyer_link.h"
 #include "platform/port_lines.h"
 #include "platform/printer_device.h"
+#include "platform/rotator_link.h"
 #include "platform/voice_driver.h"
 #include "screen/screen.h"
 
@@ -57,6 +58,8 @@ struct RunContext {
   platform::KeyerLink* keyerLink = nullptr;
   /// A failure of the keyer link has been shown; cleared when a payload gets through.
   bool KeyerLinkProblemShown = false;
+  /// The link to the rotator daemon; nullptr when the program has none.
+  platform::RotatorLink* rotator = nullptr;
   /// The port that keys the transmitter (KeyerPort 1, 2 or 4); nullptr when
   /// none is set up or its device could not be opened.
   platform::PortLines* keyerPort = nullptr;
@@ -71,8 +74,8 @@ struct RunContext {
 
 /// What the set-up component may reach of the run.
 inline SetupRunView SetupRunViewOf(RunContext& run) {
-  return {run.screen, run.environment, run.disk,           run.HomeDirectory,
-          run.setup,  run.dxcc,        run.DialogCancelled};
+  return {run.screen, run.environment,     run.disk,   run.HomeDirectory, run.setup,
+          run.dxcc,   run.DialogCancelled, run.printer};
 }
 
 }  // namespace logger

@@ -68,6 +68,9 @@ struct SetupValues {
   std::array<std::string, 4> VoiceMessages{};
 
   // Rotator.
+  /// Where Hamlib's rotctld listens, "HOST:PORT" with a numeric host or
+  /// localhost; empty: no rotator.
+  std::string RotatorAddress;
   /// The bearings of Alt+1 .. Alt+0, Alt+- and Alt+= in degrees.
   std::array<int, 11> BearingPresets{};
 

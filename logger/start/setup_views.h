@@ -11,6 +11,7 @@
 #include "logger/start/setup_values.h"
 #include "platform/disk.h"
 #include "platform/environment.h"
+#include "platform/printer_device.h"
 #include "screen/screen.h"
 
 namespace logger {
@@ -26,6 +27,8 @@ struct SetupRunView {
   SetupValues& setup;
   core::DxccDatabase& dxcc;
   bool& DialogCancelled;
+  /// The printers; nullptr when the program has none.
+  platform::PrinterDevice*& printer;
 };
 
 /// What the set-up component reaches of the band being logged: the band, the

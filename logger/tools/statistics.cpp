@@ -8,7 +8,9 @@
 
 #include "core/model/calendar.h"
 #include "core/model/field_text.h"
+#include "core/model/log_statistics.h"
 #include "core/model/scoring.h"
+#include "logger/tools/statistics_pages.h"
 #include "screen/keys.h"
 #include "screen/screen.h"
 #include "screen/window.h"
@@ -78,24 +80,20 @@ std::string OdxText(const BandSession& s) {
          core::FormatSerial(slot, false) + ")";
 }
 
-std::string Title(char kind) {
-  // The detailed statistics of kinds "I" and "D" come with the export
-  // functions; until then they show the same figures under their own title.
-  switch (kind) {
-    case 'I':
-      return "Statistics I";
-    case 'D':
-      return "Statistics D";
-    default:
-      return "Statistics";
-  }
-}
-
 }  // namespace
 
 void ShowStatistics(BandSession& s, char kind) {
   screen::Screen& scr = s.run.screen;
   const int n = std::max(s.log.QsoCount - 1, 0);
+  if (kind == 'I' || kind == 'D') {
+    const core::LogStatistics st = core::ComputeLogStatistics(s.log, s.run.dxcc, n);
+    if (kind == 'I') {
+      ShowStatisticsPages(scr, st);
+    } else {
+      ShowSquareMap(scr, st, s.defaults.OwnWWL.str());
+    }
+    return;
+  }
   core::CalcTotal(s.log, s.defaults, n);
   const double points = s.log.TotalQsoPoints;
   char average[32];
@@ -105,7 +103,7 @@ void ShowStatistics(BandSession& s, char kind) {
   const bool cursorWasOn = scr.cursorVisible;
   screen::CursorOff(scr);
   screen::OpenWindow(scr, 12, 3, 68, 21, scr.colours.MenuText, scr.colours.MenuBackground,
-                     Title(kind));
+                     "Statistics");
   screen::WriteAt(scr, 3, 2, Label("QSOs") + text::NumberText(n));
   screen::WriteAt(scr, 3, 3, Label("QSO points") + text::NumberText(std::lround(points)));
   screen::WriteAt(scr, 3, 4, Label("Average points") + average);

@@ -5,9 +5,10 @@
 
 namespace logger {
 
-/// Shift+F2 (kind blank), Alt+P (kind "I") and Alt+L (kind "D"): the
-/// statistics of the band log in a window: QSOs, points, average, ODX, and
-/// QSOs per hour for the last 12 hours.
+/// Shift+F2 (kind blank): the statistics of the band log in a window: QSOs,
+/// points, average, ODX, and QSOs per hour for the last 12 hours. Alt+P (kind
+/// "I"): the detailed statistics in pages. Alt+L (kind "D"): the map of the
+/// worked large squares.
 void ShowStatistics(BandSession& s, char kind);
 
 }  // namespace logger

@@ -2,6 +2,7 @@
 
 #include "core/geography/locator.h"
 #include "core/model/calendar.h"
+#include "core/nxb/nxb_merge.h"
 #include "tools/nxb/nxb_text.h"
 
 namespace nxb {
@@ -16,24 +17,6 @@ void CheckLocators(int32_t number, const core::NxbRecord& record, ErrorList& err
     errors.Add(number, record.Wwl2, kWwl2Invalid);
   }
 }
-
-// One side of a merge: the record in hand and the number of the next one to read.
-class MergeInput {
- public:
-  explicit MergeInput(const core::NxbDatabase& db) : db_(db) {}
-  /// Reads the next record, normalised; false at the end.
-  bool Next() {
-    if (!core::NxbReadRecord(db_, next_, held)) return false;
-    ++next_;
-    core::NormaliseNxbRecord(held);
-    return true;
-  }
-  core::NxbRecord held;
-
- private:
-  const core::NxbDatabase& db_;
-  int32_t next_ = 1;
-};
 
 }  // namespace
 
@@ -88,43 +71,8 @@ Conversion TextToDatabase(std::string_view text) {
 }
 
 MergeResult MergeDatabases(const core::NxbDatabase& primary, const core::NxbDatabase& secondary) {
-  MergeResult m;
-  auto write = [&m](const core::NxbRecord& record) {
-    core::AppendNxbRecord(record, m.Output);
-    ++m.Count;
-  };
-  MergeInput p(primary);
-  MergeInput s(secondary);
-  bool haveP = p.Next();
-  bool haveS = s.Next();
-  while (haveP && haveS) {
-    int order = p.held.Call.compare(s.held.Call);
-    if (order < 0) {
-      write(p.held);
-      haveP = p.Next();
-    } else if (order > 0) {
-      write(s.held);
-      haveS = s.Next();
-    } else {
-      if (p.held.Wwl2.empty()) {
-        p.held.Wwl2 = s.held.Wwl1;
-        core::NormaliseNxbRecord(p.held);
-      }
-      write(p.held);
-      haveP = p.Next();
-      haveS = s.Next();
-    }
-  }
-  // One side is used up: the record still in hand from the other is written, then the
-  // rest of that side is copied without its "{" records.
-  MergeInput& rest = haveP ? p : s;
-  if (haveP || haveS) {
-    write(rest.held);
-    while (rest.Next()) {
-      if (!IsNoStation(rest.held)) write(rest.held);
-    }
-  }
-  return m;
+  core::NxbMerge m = core::MergeNxbDatabases(primary, secondary);
+  return {std::move(m.Output), m.Count};
 }
 
 }  // namespace nxb
