@@ -50,11 +50,6 @@ void MirvakSetup::FirstStart() {
 
 void MirvakSetup::EdiFiles() { EdiFilesScreen(run_); }
 
-void MirvakSetup::NotAvailable() {
-  screen::MessageBox(run_.screen, true, screen::kNoticeScheme, " ", "Post contest",
-                     "This function is not", "available in this version", 16);
-}
-
 }  // namespace setup
 
 extern "C" logger::SetupComponent* MirvakCreateSetupComponent(const logger::SetupRunView& run) {

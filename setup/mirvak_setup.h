@@ -75,7 +75,6 @@ class MirvakSetup : public logger::SetupComponent {
 
  private:
   std::string IniPath() const;
-  void NotAvailable();
 
   logger::SetupRunView run_;
   /// The band being logged; nullptr while none is.

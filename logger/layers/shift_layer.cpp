@@ -10,7 +10,7 @@
 #include "logger/tools/change_user.h"
 #include "logger/tools/insert_qso.h"
 #include "logger/tools/note.h"
-#include "logger/tools/station_tools.h"
+#include "logger/tools/print_menu.h"
 #include "logger/tools/statistics.h"
 #include "logger/tools/system_menu.h"
 #include "text/text_helpers.h"
