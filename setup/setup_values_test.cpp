@@ -1,4 +1,4 @@
-// Each value of the screen's part of the set-up, read from MIRVAK.INI at the
+// Values of the set-up (the screen's and the entry loop's), read from MIRVAK.INI at the
 // start, run through the smallest scenario that shows it steering the
 // program: once without the file (the default) and once with the key line.
 #include <gtest/gtest.h>
@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/model/rst.h"
+#include "logger/entry/entry_loop.h"
+#include "logger/entry/entry_loop_fixture.h"
 #include "logger/start/main_menu.h"
 #include "screen/fields.h"
 #include "screen/help_display.h"
@@ -109,6 +112,56 @@ std::string HelpOfTheMainMenu(SetupValuesTest& t) {
   return ShownRowWith(t, "MAIN MENU").empty() ? "none" : "MAIN MENU";
 }
 
+/// The entry loop on the fixture's band with a 144 MHz contest of reports,
+/// serials and locators: types the keys, leaves with F10, and gives what the
+/// question asks of the band afterwards.
+std::string AfterEntry(SetupValuesTest& t, const std::string& keys,
+                       const std::function<std::string(logger::BandSession&)>& question) {
+  logger::testing::RecordingSetup exits;
+  t.run.setupComponent = &exits;
+  // Each scenario's log is the first of the day.
+  std::filesystem::remove_all(t.home / "MV_C_144");
+  t.run.dxcc = logger::testing::SmallDxccDatabase();
+  logger::BandSession s{t.run};
+  s.log.Band = 'C';
+  s.defaults.OwnCall = "OK1KHL";
+  s.defaults.OwnWWL = "JO70FD";
+  s.defaults.RSTUsed = 1;
+  s.defaults.QSOUsed = 1;
+  s.defaults.WWLUsed = 1;
+  s.defaults.QSOCalcMethod = 1;
+  t.clock.now = {2024, 5, 4, 14, 12, 0, 0};
+  t.keyboard.Type(keys);
+  t.keyboard.PressScan(platform::scan::kF10);
+  logger::RunEntryLoop(s);
+  t.run.setupComponent = nullptr;
+  return question(s);
+}
+
+std::string Logged(logger::BandSession& s) { return std::to_string(s.log.QsoCount - 1); }
+std::string EntryLine(logger::BandSession& s) { return s.entry.EntryLine; }
+
+std::string StoredByOneEnter(SetupValuesTest& t) {
+  return AfterEntry(t, "DL0GTH 59 59001 JO50VI\r", Logged);
+}
+std::string StoredWhenNotConfirmed(SetupValuesTest& t) {
+  return AfterEntry(t, "DL0GTH 59 59001 JO50VI\rN", Logged);
+}
+std::string LineAfterACallAndASpace(SetupValuesTest& t) {
+  return AfterEntry(t, "DL0GTH ", EntryLine);
+}
+std::string LineAfterAComma(SetupValuesTest& t) { return AfterEntry(t, ",", EntryLine); }
+std::string WhereAPlainReportGoes(SetupValuesTest& t) {
+  return AfterEntry(t, "DL0GTH 57\r", [](logger::BandSession& s) {
+    const core::QsoRecord& q = s.log.Qso(s.log.QsoCount);
+    return "sent " + core::FormatRst(q.RstSent, false) + ", received " +
+           core::FormatRst(q.RstReceived, false);
+  });
+}
+std::string KeyerSpeedAtTheStart(SetupValuesTest& t) {
+  return AfterEntry(t, "", [](logger::BandSession& s) { return std::to_string(s.KeyerSpeed); });
+}
+
 TEST_F(SetupValuesTest, EachValueSteersWhatItIsFor) {
   const struct {
     const char* line;
@@ -123,6 +176,13 @@ TEST_F(SetupValuesTest, EachValueSteersWhatItIsFor) {
       {"ScreenBackground=0", WorkAreaAttribute, std::to_string(7 + 16 * 1), "7"},
       {"DisplayMode=M", FieldAttribute, std::to_string(7 + 16 * 4), std::to_string(0 + 16 * 7)},
       {"LanguageCode=GER", HelpOfTheMainMenu, "MAIN MENU", "none"},
+      {"StoreOnEmptyEnter=YES", StoredByOneEnter, "1", "0"},
+      {"ConfirmBeforeStore=YES", StoredWhenNotConfirmed, "1", "0"},
+      {"SpaceIsEnter=YES", LineAfterACallAndASpace, "DL0GTH ", ""},
+      {"CommaText=57", LineAfterAComma, "59", "57"},
+      {"PlainReportIsReceived=YES", WhereAPlainReportGoes, "sent 57, received ",
+       "sent , received 57"},
+      {"InitialKeyerSpeed=150", KeyerSpeedAtTheStart, "100", "150"},
   };
   for (const auto& c : cases) {
     for (const bool withLine : {false, true}) {
