@@ -2,6 +2,7 @@
 
 #include "core/export/export_bands.h"
 #include "core/model/field_text.h"
+#include "core/model/mode_name.h"
 #include "core/model/rst.h"
 
 namespace core {
@@ -30,28 +31,7 @@ std::string_view QslReceived(char mark) {
 
 }  // namespace
 
-std::string_view AdifMode(int mode) {
-  switch (mode) {
-    case kModeSsb:
-    case kModeSsbCw:
-      return "SSB";
-    case kModeCw:
-    case kModeCwSsb:
-      return "CW";
-    case kModeAm:
-      return "AM";
-    case kModeFm:
-      return "FM";
-    case kModeRtty:
-      return "RTTY";
-    case kModeAtv:
-      return "ATV";
-    case kModeSstv:
-      return "SSTV";
-    default:
-      return "";
-  }
-}
+std::string_view AdifMode(int mode) { return TransmitModeName(mode); }
 
 std::string AdifRecord(const ExportInput& input, int slot) {
   const BandLog& log = input.source.log;

@@ -2,6 +2,7 @@
 
 #include "core/geography/callsign_check.h"
 #include "core/geography/dxcc_lookup.h"
+#include "core/model/mode_name.h"
 #include "core/model/recheck.h"
 
 namespace core {
@@ -51,26 +52,7 @@ std::string ExchangePrefix(const QsoRecord& qso) {
 }
 
 std::string ModeExchangeText(const QsoRecord& qso) {
-  switch (qso.Mode()) {
-    case kModeSsb:
-    case kModeSsbCw:
-      return "SSB";
-    case kModeCw:
-    case kModeCwSsb:
-      return "CW";
-    case kModeAm:
-      return "AM";
-    case kModeFm:
-      return "FM";
-    case kModeRtty:
-      return "RTTY";
-    case kModeAtv:
-      return "ATV";
-    case kModeSstv:
-      return "SSTV";
-    default:
-      return "";
-  }
+  return std::string(TransmitModeName(qso.Mode()));
 }
 
 std::string RawCallText(const DxccDatabase& dxcc, std::string_view callsign) {

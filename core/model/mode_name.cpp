@@ -49,6 +49,29 @@ std::string_view ModeNameOf(int code) {
   return kModeNames[static_cast<size_t>(code)];
 }
 
+std::string_view TransmitModeName(int code) {
+  switch (code) {
+    case kModeSsb:
+    case kModeSsbCw:
+      return "SSB";
+    case kModeCw:
+    case kModeCwSsb:
+      return "CW";
+    case kModeAm:
+      return "AM";
+    case kModeFm:
+      return "FM";
+    case kModeRtty:
+      return "RTTY";
+    case kModeAtv:
+      return "ATV";
+    case kModeSstv:
+      return "SSTV";
+    default:
+      return "";
+  }
+}
+
 std::string_view ModeName(BandLog& log, int slot, screen::Screen& screen) {
   QsoRecord& qso = log.Qso(slot);
   if (qso.Mode() == kModeNone && qso.Status() == 'V') qso.SetMode(AskQsoMode(qso, screen));

@@ -66,15 +66,6 @@ void MakeErrorQso(core::BandLog& log, int b) {
   q.SetWwlConverted(false);
 }
 
-/// The real distance of QSO b from the own station, setting Km and Bearing.
-double SetDistance(BandSession& s, core::QsoRecord& q) {
-  const core::DistanceBearing d = core::DistanceAndBearing(
-      s.log.OwnPosition, s.defaults.OwnWWL.view(), q.Wwl.view(), s.bandSettings.kmBell);
-  q.Km = d.KmInteger;
-  q.Bearing = d.BearingInteger;
-  return d.Km;
-}
-
 /// The QSO rewritten from the form: callsign and its lookup, reports,
 /// exchanges in use, distance, status and points, derived exchange, QSL mark.
 void WriteQso(BandSession& s, int b, const QsoEditValues& v, const std::string& wwl,
@@ -104,7 +95,7 @@ void WriteQso(BandSession& s, int b, const QsoEditValues& v, const std::string& 
     core::DeriveExchange(log, b, log.ExchangeKind, d.OptionalExchangeType, d.InsertOptionalExchange,
                          s.run.dxcc, q.OptionalExchange);
   }
-  const double km = SetDistance(s, q);
+  const double km = SetQsoDistance(s, q);
   q.SetQslMark(v.Qsl);
   if (core::IsComplete(log, d, b)) {
     q.SetStatus('V');
@@ -126,7 +117,7 @@ void FreeDuplicatesOf(BandSession& s, std::string_view raw) {
     if (q.Status() != 'D' || core::RawCallOf(q) != raw) continue;
     if (!core::IsComplete(s.log, s.defaults, i)) continue;
     q.SetStatus('V');
-    q.QsoPoints = QsoPointsAt(s, i, SetDistance(s, q));
+    q.QsoPoints = QsoPointsAt(s, i, SetQsoDistance(s, q));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/files/data_file_writer.h"
 #include "core/geography/derived_exchange.h"
+#include "core/geography/locator.h"
 #include "core/model/band_table.h"
 #include "core/model/qso_line.h"
 #include "core/model/recheck.h"
@@ -97,6 +98,14 @@ void SaveStoredQso(BandSession& s, bool rechecked) {
 
 int32_t QsoPointsAt(const BandSession& s, int slot, double km) {
   return core::CalcQsoPoints(s.log.Qso(slot), s.defaults, s.run.dxcc, km, Factors(s.run.setup));
+}
+
+double SetQsoDistance(const BandSession& s, core::QsoRecord& qso) {
+  const core::DistanceBearing d = core::DistanceAndBearing(
+      s.log.OwnPosition, s.defaults.OwnWWL.view(), qso.Wwl.view(), s.bandSettings.kmBell);
+  qso.Km = d.KmInteger;
+  qso.Bearing = d.BearingInteger;
+  return d.Km;
 }
 
 void PrintQso(BandSession& s, int slot, std::string_view heading) {

@@ -20,4 +20,8 @@ void PrintQso(BandSession& s, int slot, std::string_view heading = {});
 /// method and the set-up's factors.
 int32_t QsoPointsAt(const BandSession& s, int slot, double km);
 
+/// Sets a logged QSO's Km and Bearing from its locator and gives the real
+/// distance, which its points are worked out from.
+double SetQsoDistance(const BandSession& s, core::QsoRecord& qso);
+
 }  // namespace logger

@@ -43,21 +43,12 @@ void TakeEntryLine(BandSession& s) {
   }
 }
 
-/// The real distance of a QSO's locator from the own station (Km and Bearing set).
-double SetDistance(BandSession& s, core::QsoRecord& q) {
-  const core::DistanceBearing d = core::DistanceAndBearing(
-      s.log.OwnPosition, s.defaults.OwnWWL.view(), q.Wwl.view(), s.bandSettings.kmBell);
-  q.Km = d.KmInteger;
-  q.Bearing = d.BearingInteger;
-  return d.Km;
-}
-
 /// A complete QSO counts with its points; otherwise it is kept as invalid.
 void Rate(BandSession& s, int slot) {
   core::QsoRecord& q = s.log.Qso(slot);
   if (core::IsComplete(s.log, s.defaults, slot)) {
     q.SetStatus('V');
-    q.QsoPoints = QsoPointsAt(s, slot, SetDistance(s, q));
+    q.QsoPoints = QsoPointsAt(s, slot, SetQsoDistance(s, q));
   } else {
     q.SetStatus('I');
   }
