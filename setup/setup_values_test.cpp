@@ -15,37 +15,18 @@
 #include "screen/message_box.h"
 #include "screen/screen_fixture.h"
 #include "screen/window.h"
-#include "setup/setup_fixture.h"
+#include "setup/setup_values_fixture.h"
 
 namespace setup {
 namespace {
 
 using platform::fake::KeysExhausted;
-
-struct SetupValuesTest : testing::SetupFixture {
-  std::string Shown(int from, int to) const {
-    return screen::testing::PageRows(terminal.shown, from, to);
-  }
-};
-
-using Scenario = std::function<std::string(SetupValuesTest&)>;
-
-/// The cell of the character at offset `at` of a page's rows as PageRows gives them.
-size_t CellIndex(const std::string& rows, size_t at) {
-  const size_t row =
-      static_cast<size_t>(std::count(rows.begin(), rows.begin() + static_cast<long>(at), '\n'));
-  const size_t rowStart = row == 0 ? 0 : rows.rfind('\n', at) + 1;
-  return row * 80 + (at - rowStart);
-}
-
-/// The row of the page shown last that holds text, trailing blanks cut; "" when none does.
-std::string ShownRowWith(const SetupValuesTest& t, const std::string& text) {
-  const std::string page = t.Shown(1, 25);
-  const size_t at = page.find(text);
-  if (at == std::string::npos) return "";
-  const size_t start = page.rfind('\n', at) + 1;
-  return page.substr(start, page.find('\n', at) - start);
-}
+using testing::AfterEntry;
+using testing::CellIndex;
+using testing::EntryLine;
+using testing::Logged;
+using testing::SetupValuesTest;
+using testing::ShownRowWith;
 
 std::string MultibandItem(SetupValuesTest& t) {
   EXPECT_THROW(logger::MainMenuLoop(t.run, t.setup), KeysExhausted);
@@ -112,35 +93,6 @@ std::string HelpOfTheMainMenu(SetupValuesTest& t) {
   return ShownRowWith(t, "MAIN MENU").empty() ? "none" : "MAIN MENU";
 }
 
-/// The entry loop on the fixture's band with a 144 MHz contest of reports,
-/// serials and locators: types the keys, leaves with F10, and gives what the
-/// question asks of the band afterwards.
-std::string AfterEntry(SetupValuesTest& t, const std::string& keys,
-                       const std::function<std::string(logger::BandSession&)>& question) {
-  logger::testing::RecordingSetup exits;
-  t.run.setupComponent = &exits;
-  // Each scenario's log is the first of the day.
-  std::filesystem::remove_all(t.home / "MV_C_144");
-  t.run.dxcc = logger::testing::SmallDxccDatabase();
-  logger::BandSession s{t.run};
-  s.log.Band = 'C';
-  s.defaults.OwnCall = "OK1KHL";
-  s.defaults.OwnWWL = "JO70FD";
-  s.defaults.RSTUsed = 1;
-  s.defaults.QSOUsed = 1;
-  s.defaults.WWLUsed = 1;
-  s.defaults.QSOCalcMethod = 1;
-  t.clock.now = {2024, 5, 4, 14, 12, 0, 0};
-  t.keyboard.Type(keys);
-  t.keyboard.PressScan(platform::scan::kF10);
-  logger::RunEntryLoop(s);
-  t.run.setupComponent = nullptr;
-  return question(s);
-}
-
-std::string Logged(logger::BandSession& s) { return std::to_string(s.log.QsoCount - 1); }
-std::string EntryLine(logger::BandSession& s) { return s.entry.EntryLine; }
-
 std::string StoredByOneEnter(SetupValuesTest& t) {
   return AfterEntry(t, "DL0GTH 59 59001 JO50VI\r", Logged);
 }
@@ -163,41 +115,25 @@ std::string KeyerSpeedAtTheStart(SetupValuesTest& t) {
 }
 
 TEST_F(SetupValuesTest, EachValueSteersWhatItIsFor) {
-  const struct {
-    const char* line;
-    Scenario scenario;
-    std::string withDefault, withLine;
-  } cases[] = {
-      {"SetupBands=C", MultibandItem, "enabled", "disabled"},
-      {"EscMenuWord=zurueck", SetUpMenuFooter, "ESC to return", "ESC to zurueck"},
-      {"YesNoKeys=JN", AnswerToJ, "J is no answer", "J"},
-      {"SlashKey=.", SlashTyped, "OK1ABC.P", "OK1ABC/P"},
-      {"OverwriteMode=YES", TypedAtTheStart, "XABC", "XBC"},
-      {"ScreenBackground=0", WorkAreaAttribute, std::to_string(7 + 16 * 1), "7"},
-      {"DisplayMode=M", FieldAttribute, std::to_string(7 + 16 * 4), std::to_string(0 + 16 * 7)},
-      {"LanguageCode=GER", HelpOfTheMainMenu, "MAIN MENU", "none"},
-      {"StoreOnEmptyEnter=YES", StoredByOneEnter, "1", "0"},
-      {"ConfirmBeforeStore=YES", StoredWhenNotConfirmed, "1", "0"},
-      {"SpaceIsEnter=YES", LineAfterACallAndASpace, "DL0GTH ", ""},
-      {"CommaText=57", LineAfterAComma, "59", "57"},
-      {"PlainReportIsReceived=YES", WhereAPlainReportGoes, "sent 57, received ",
-       "sent , received 57"},
-      {"InitialKeyerSpeed=150", KeyerSpeedAtTheStart, "100", "150"},
-  };
-  for (const auto& c : cases) {
-    for (const bool withLine : {false, true}) {
-      SCOPED_TRACE(std::string(c.line) + (withLine ? "" : " (default)"));
-      SetupValuesTest& t = *this;
-      std::filesystem::remove(home / "MIRVAK.INI");
-      if (withLine) WriteFile("MIRVAK.INI", std::string(c.line) + "\r\n");
-      screen::InitScreen(screen);
-      MirvakSetup fresh{logger::SetupRunViewOf(run)};
-      uint8_t setupByte = 0;
-      fresh.StartupStep1(setupByte);
-      EXPECT_EQ(c.scenario(t), withLine ? c.withLine : c.withDefault);
-      EXPECT_EQ(keyboard.Pending(), 0u);
-    }
-  }
+  RunValueCases(
+      *this,
+      {
+          {"SetupBands=C", MultibandItem, "enabled", "disabled"},
+          {"EscMenuWord=zurueck", SetUpMenuFooter, "ESC to return", "ESC to zurueck"},
+          {"YesNoKeys=JN", AnswerToJ, "J is no answer", "J"},
+          {"SlashKey=.", SlashTyped, "OK1ABC.P", "OK1ABC/P"},
+          {"OverwriteMode=YES", TypedAtTheStart, "XABC", "XBC"},
+          {"ScreenBackground=0", WorkAreaAttribute, std::to_string(7 + 16 * 1), "7"},
+          {"DisplayMode=M", FieldAttribute, std::to_string(7 + 16 * 4), std::to_string(0 + 16 * 7)},
+          {"LanguageCode=GER", HelpOfTheMainMenu, "MAIN MENU", "none"},
+          {"StoreOnEmptyEnter=YES", StoredByOneEnter, "1", "0"},
+          {"ConfirmBeforeStore=YES", StoredWhenNotConfirmed, "1", "0"},
+          {"SpaceIsEnter=YES", LineAfterACallAndASpace, "DL0GTH ", ""},
+          {"CommaText=57", LineAfterAComma, "59", "57"},
+          {"PlainReportIsReceived=YES", WhereAPlainReportGoes, "sent 57, received ",
+           "sent , received 57"},
+          {"InitialKeyerSpeed=150", KeyerSpeedAtTheStart, "100", "150"},
+      });
 }
 
 }  // namespace
