@@ -209,7 +209,7 @@ void StandardCallDatabase(SetupValuesTest& t) {
                     {Station("OK1AAA", "JO60AA"), Station("OK1ABC", "JO60LB")});
 }
 
-const char* kTestDefaults =
+constexpr const char* kTestDefaults =
     "OwnCall=OK1KHL\r\nOwnWWL=JO70FD\r\nRSTUsed=1\r\nQSOUsed=1\r\nWWLUsed=1\r\n";
 
 /// A text of a row up to the first two blanks in a row (where the next column
