@@ -100,8 +100,8 @@ struct Devices {
   Devices(const Devices&) = delete;
   Devices& operator=(const Devices&) = delete;
 
-  /// The port's writes in order: register (M modem control, C control, D
-  /// data) and value, with the ms they came at.
+  /// The port's writes in order, each as its register (M modem control,
+  /// C control, D data) and value.
   std::string PortWrites() const {
     std::string out;
     for (const auto& w : port.writes) {
@@ -119,7 +119,7 @@ struct Devices {
       out += (out.empty() ? "" : " ") + s.target + "<" + s.payload + ">";
     return out.empty() ? "link unused" : out;
   }
-  /// The last page shown that holds text, as BoxWith reads it.
+  /// The box around text on the last page shown that holds it, as BoxWith reads it.
   std::string ShownBoxWith(const std::string& text) const {
     for (auto it = shots.shots.rbegin(); it != shots.shots.rend(); ++it) {
       const std::string box = BoxWith(*it, text);
