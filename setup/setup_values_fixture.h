@@ -14,6 +14,7 @@
 #include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_fixture.h"
 #include "screen/screen_fixture.h"
+#include "screen/window.h"
 #include "setup/setup_fixture.h"
 
 namespace setup::testing {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The stored messages in a terminal (tmux): Alt+F3 edits a name and a CW text
 # and writes them into MIRVAK.INI beside its other lines; Ctrl+F1 with a voice
-# file that is missing says so in a box.
+# file that is missing says so in a box. A keyer device that cannot be opened
+# is told at the start, before the main menu.
 # Arguments: BINARY_DIR SOURCE_DIR. Exit 77 (skipped) without tmux or without
 # the programs and the DXCC database that the build makes.
 set -u
@@ -9,10 +10,13 @@ bin=$1/bin
 session=voice
 . "$(dirname "$0")/lib/logger_in_tmux.sh"
 one_band_contest
-printf '%s\r\n' '! the station keyer' KeyerKind=1 KeyerPort=1 VoiceMessage1=VOICE/NONE.WAV NoSuchKey=7 \
-  >> "$home/MIRVAK.INI"
+printf '%s\r\n' '! the station keyer' KeyerKind=1 KeyerPort=1 KeyerDevice=/dev/mvnone \
+  VoiceMessage1=VOICE/NONE.WAV NoSuchKey=7 >> "$home/MIRVAK.INI"
 start_logger
 
+wait_for "Keyer port not open, CW beeps:"
+wait_for "/dev/mvnone: "
+keys Escape
 wait_for "Main menu"
 keys 1
 wait_for "Contest comment"

@@ -122,23 +122,35 @@ std::unique_ptr<platform::PrinterDevice> OpenPrinters(RunContext& state) {
 
 // The port that keys the transmitter, as the set-up names it, opened once
 // for the whole run. Nullptr when there is none to open, when a test has put
-// in its own, or when the device cannot be opened (keying then beeps).
-std::unique_ptr<platform::PortLines> OpenKeyerPort(RunContext& state) {
+// in its own, or when the device cannot be opened: keying then beeps, and
+// problem says which device and why, for the operator to hear before the
+// contest rather than at the first CQ.
+std::unique_ptr<platform::PortLines> OpenKeyerPort(RunContext& state, std::string& problem) {
   const SetupValues& setup = state.setup;
   if (state.keyerPort != nullptr || setup.KeyerKind == 3) return nullptr;
   std::string error;
+  std::string device;
   std::unique_ptr<platform::PortLines> port;
   if (setup.KeyerPort == 1) {
-    port = platform::SerialPortLines::Open(
-        setup.KeyerDevice.empty() ? "/dev/ttyS0" : setup.KeyerDevice, error);
+    device = setup.KeyerDevice.empty() ? "/dev/ttyS0" : setup.KeyerDevice;
+    port = platform::SerialPortLines::Open(device, error);
   } else if (setup.KeyerPort == 2 || setup.KeyerPort == 4) {
     using Off = platform::ParallelPortLines::OffStyle;
+    device = setup.KeyerDevice.empty() ? "/dev/parport0" : setup.KeyerDevice;
     port = platform::ParallelPortLines::Open(
-        setup.KeyerDevice.empty() ? "/dev/parport0" : setup.KeyerDevice,
-        setup.KeyerPort == 2 ? Off::kFixed : Off::kReadModifyWrite, error);
+        device, setup.KeyerPort == 2 ? Off::kFixed : Off::kReadModifyWrite, error);
   }
+  if (!port && !device.empty()) problem = device + (error.empty() ? "" : ": " + error);
   state.keyerPort = port.get();
   return port;
+}
+
+// Says that the keyer cannot key, and which device it tried.
+void ShowKeyerProblem(RunContext& state, const std::string& problem) {
+  constexpr uint16_t kKeyerSetupHelp = 405;
+  screen::MessageBox(state.screen, true, screen::kWarningScheme, "\x1b",
+                     state.screen.texts.AlertTitle,
+                     "Keyer port not open, CW beeps:", problem.substr(0, 30), kKeyerSetupHelp);
 }
 
 // Says where the files of a home that was just filled are.
@@ -190,7 +202,8 @@ int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup
   setup->LoadDxccTable(setupByte, word, state.DxccEntryCount);
 
   std::unique_ptr<platform::PrinterDevice> printers = OpenPrinters(state);
-  std::unique_ptr<platform::PortLines> keyerPort = OpenKeyerPort(state);
+  std::string keyerProblem;
+  std::unique_ptr<platform::PortLines> keyerPort = OpenKeyerPort(state, keyerProblem);
   int exitCode = 0;
   if (state.DxccEntryCount == 0) {
     // Without DXCC entities no QSO could ever be complete. Said before the
@@ -200,6 +213,7 @@ int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup
   } else {
     if (fill.firstFill) ShowNewHome(state);
     WarnWhenDiskIsLow(state);
+    if (!keyerProblem.empty()) ShowKeyerProblem(state, keyerProblem);
     setup->FirstStart();
     MainMenuLoop(state, *setup);
   }

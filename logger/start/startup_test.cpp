@@ -11,6 +11,7 @@
 #include "platform/fake/fake_environment.h"
 #include "platform/fake/fake_keyboard.h"
 #include "platform/fake/fake_speaker.h"
+#include "screen/screen_fixture.h"
 
 namespace logger {
 namespace {
@@ -234,6 +235,31 @@ TEST_F(StartupTest, MainMenuRunsUntilF10AndReachesThePostContestMenu) {
                                              "LogAndPrint", "ChangeSetup", "ShutdownStep1 340",
                                              "ShutdownStep2", "EntrySwitch 0"}));
   EXPECT_EQ(keyboard.Pending(), 0u);
+}
+
+TEST_F(StartupTest, AKeyerDeviceThatCannotBeOpenedIsToldBeforeTheMainMenu) {
+  screen::testing::ShotTerminal terminal;
+  screen.terminal = &terminal;
+  const std::string device = (home / "NOTTY").string();
+  const struct {
+    int port;
+    bool told;
+  } cases[] = {{0, false}, {1, true}, {2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.port);
+    terminal.shots.clear();
+    state.keyerPort = nullptr;
+    state.setup.KeyerPort = c.port;
+    state.setup.KeyerDevice = device;
+    if (c.told) keyboard.Esc();
+    keyboard.PressScan(platform::scan::kF10);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(keyboard.Pending(), 0u);
+    ASSERT_FALSE(terminal.shots.empty());
+    const std::string first = screen::testing::PageRows(terminal.shots.front(), 1, 25);
+    EXPECT_EQ(first.find("Keyer port not open, CW beeps:") != std::string::npos, c.told) << first;
+    EXPECT_EQ(first.find(device.substr(0, 30)) != std::string::npos, c.told) << first;
+  }
 }
 
 TEST_F(StartupTest, WithOneBandTheMultibandItemIsDisabled) {
