@@ -60,6 +60,9 @@ class Disk {
   virtual bool MakeDirectories(const std::string& path) = 0;
   /// Removes a file; true when it is gone afterwards.
   virtual bool Remove(const std::string& path) = 0;
+  /// Removes a directory only when it is empty (never what is in it); true
+  /// when it is gone afterwards.
+  virtual bool RemoveEmptyDirectory(const std::string&) { return false; }
   /// Renames a file; refuses (false) when to already exists.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
 

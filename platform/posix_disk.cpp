@@ -154,6 +154,11 @@ bool PosixDisk::Remove(const std::string& path) {
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+bool PosixDisk::RemoveEmptyDirectory(const std::string& path) {
+  // rmdir removes nothing but an empty directory, and not a link to one.
+  return ::rmdir(path.c_str()) == 0 || errno == ENOENT;
+}
+
 bool PosixDisk::Rename(const std::string& from, const std::string& to) {
   // A hard link fails when the target exists, so nothing is ever replaced.
   if (::link(from.c_str(), to.c_str()) != 0) return false;

@@ -199,6 +199,26 @@ TEST_P(DiskContract, DirectoriesListsRemovesAndRenames) {
   EXPECT_EQ(disk().KindOf(dir + "/A.TXT"), EntryKind::kMissing);
 }
 
+TEST_P(DiskContract, OnlyAnEmptyDirectoryIsRemoved) {
+  const std::string dir = root + "/MV_C_144/MV261212";
+  ASSERT_TRUE(disk().MakeDirectories(dir + "/SUB"));
+  ASSERT_TRUE(disk().MakeDirectories(root + "/MV_C_144/MV261212-X"));  // sorts between
+  EXPECT_FALSE(disk().RemoveEmptyDirectory(dir));                      // holds SUB
+  EXPECT_EQ(disk().KindOf(dir + "/SUB"), EntryKind::kDirectory);
+  ASSERT_TRUE(disk().WriteWhole(dir + "/SUB/A.TXT", "a").ok);
+  EXPECT_FALSE(disk().RemoveEmptyDirectory(dir + "/SUB"));
+  EXPECT_FALSE(disk().RemoveEmptyDirectory(dir + "/SUB/A.TXT"));  // a file stays
+  EXPECT_EQ(disk().ReadWhole(dir + "/SUB/A.TXT"), "a");
+  under->PlantLink(root + "/LINK", dir + "/SUB");
+  EXPECT_FALSE(disk().RemoveEmptyDirectory(root + "/LINK"));  // never through a link
+  ASSERT_TRUE(disk().Remove(dir + "/SUB/A.TXT"));
+  EXPECT_TRUE(disk().RemoveEmptyDirectory(dir + "/SUB"));
+  EXPECT_TRUE(disk().RemoveEmptyDirectory(dir));
+  EXPECT_EQ(disk().KindOf(dir), EntryKind::kMissing);
+  EXPECT_TRUE(disk().RemoveEmptyDirectory(dir));  // gone already
+  EXPECT_EQ(disk().KindOf(root + "/MV_C_144/MV261212-X"), EntryKind::kDirectory);
+}
+
 TEST(MemoryDiskTest, WritesFailWhereTheTestSays) {
   fake::MemoryDisk disk;
   disk.AddFile("/home/op/MV.DAT", "old");

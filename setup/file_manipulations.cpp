@@ -98,6 +98,8 @@ std::string MoveContestToTrash(platform::Disk& disk, const ContestEntry& contest
     }
     if (!disk.Rename(contest.directory + "/" + e.name, to)) return e.name + " not moved";
   }
+  // An empty contest directory would still be offered by the file selections.
+  disk.RemoveEmptyDirectory(contest.directory);
   return "";
 }
 

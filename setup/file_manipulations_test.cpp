@@ -60,6 +60,8 @@ TEST_F(FileManipulationsTest, DeleteAsksTwiceAndMovesTheFilesToTrash) {
   EXPECT_EQ(ReadFile(home / "TRASH/MV_C_144/MV050704/MV050704.DAT"), data);
   EXPECT_EQ(ReadFile(home / "TRASH/MV_C_144/MV050704/MIRVAK_C.BND"), "Bell=0\r\n");
   EXPECT_NE(ShownText().find("Moved to TRASH"), std::string::npos);
+  // No empty contest directory is left for the file selections to offer.
+  EXPECT_FALSE(fs::exists(home / "MV_C_144/MV050704"));
 
   // A contest of the same name deleted later keeps the first one in TRASH.
   WriteFile("MV_C_144/MV050704/MV050704.DAT", "newer");

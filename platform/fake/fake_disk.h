@@ -27,6 +27,7 @@ class FakeDisk : public Disk {
     return !failMakeDirectories && real_.MakeDirectories(p);
   }
   bool Remove(const std::string& p) override { return real_.Remove(p); }
+  bool RemoveEmptyDirectory(const std::string& p) override { return real_.RemoveEmptyDirectory(p); }
   bool Rename(const std::string& a, const std::string& b) override { return real_.Rename(a, b); }
   int64_t FreeBytes(const std::string&) override { return freeBytes; }
   WriteResult WriteWhole(const std::string& path, std::string_view bytes) override {

@@ -183,6 +183,17 @@ bool MemoryDisk::Remove(const std::string& path) {
   return true;
 }
 
+bool MemoryDisk::RemoveEmptyDirectory(const std::string& path) {
+  const std::string name = Normal(path);
+  auto it = nodes_.find(name);
+  if (it == nodes_.end()) return true;
+  if (it->second.kind != Kind::kDirectory) return false;
+  auto child = nodes_.lower_bound(name + "/");
+  if (child != nodes_.end() && child->first.starts_with(name + "/")) return false;
+  nodes_.erase(it);
+  return true;
+}
+
 bool MemoryDisk::Rename(const std::string& from, const std::string& to) {
   const std::string source = Normal(from);
   const std::string target = Normal(to);

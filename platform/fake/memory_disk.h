@@ -43,6 +43,7 @@ class MemoryDisk : public Disk {
   bool SameFile(const std::string& a, const std::string& b) override;
   bool MakeDirectories(const std::string& path) override;
   bool Remove(const std::string& path) override;
+  bool RemoveEmptyDirectory(const std::string& path) override;
   bool Rename(const std::string& from, const std::string& to) override;
   int64_t FreeBytes(const std::string& directory) override;
   WriteResult WriteWhole(const std::string& path, std::string_view bytes) override;
