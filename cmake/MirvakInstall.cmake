@@ -2,8 +2,9 @@
 # from it with CPack (cpack -G DEB in the build directory).
 #
 #   bin/                 mirvak, UPGRADE, NXB, dxcccheck, WAKEIO, mkdxc, mvexport
-#   share/mirvak/        MIRVAK.OVR, the help files, DATABASE/MIRVAK.DXC and a
-#                        demo MIRVAK.INI: a home directory as shipped
+#   share/mirvak/        MIRVAK.OVR, the help files and DATABASE/MIRVAK.DXC: a
+#                        home directory as shipped. No MIRVAK.INI: a new user's
+#                        first start walks through the station's own set-up.
 #
 # The logger looks for its shipped files in ../share/mirvak from its own
 # directory, so these two places are fixed relative to the prefix.
@@ -12,8 +13,7 @@ set(MIRVAK_SHARE_DIR share/mirvak)
 install(TARGETS mirvak UPGRADE NXB dxcccheck WAKEIO mkdxc mvexport RUNTIME DESTINATION bin)
 install(TARGETS mirvak_setup LIBRARY DESTINATION ${MIRVAK_SHARE_DIR})
 file(GLOB mirvak_help_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*.HLP)
-install(FILES ${mirvak_help_files} ${PROJECT_SOURCE_DIR}/data/demo/MIRVAK.INI
-        DESTINATION ${MIRVAK_SHARE_DIR})
+install(FILES ${mirvak_help_files} DESTINATION ${MIRVAK_SHARE_DIR})
 if(TARGET mirvak_dxc)
   install(FILES ${CMAKE_BINARY_DIR}/bin/DATABASE/MIRVAK.DXC
           DESTINATION ${MIRVAK_SHARE_DIR}/DATABASE)

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "setup/key_lines.h"
+#include "core/files/key_lines.h"
 #include "text/key_value.h"
 #include "text/text_helpers.h"
 
@@ -344,7 +344,7 @@ const SetupKey* FindSetupKey(std::string_view name) {
 std::vector<RefusedSetupLine> ApplySetupText(std::string_view text, SetupConfig& config) {
   std::vector<RefusedSetupLine> refused;
   int number = 0;
-  for (std::string_view line : TextLines(text)) {
+  for (std::string_view line : core::SettingsLines(text)) {
     ++number;
     const text::KeyValue kv = text::SplitKeyValue(1, line);
     if (kv.key.empty()) continue;
@@ -357,21 +357,18 @@ std::vector<RefusedSetupLine> ApplySetupText(std::string_view text, SetupConfig&
   return refused;
 }
 
+core::KeyLineValues SetupKeyValues(const SetupConfig& config) {
+  core::KeyLineValues values;
+  for (const SetupKey& k : Keys()) values.emplace_back(k.name, k.write(config));
+  return values;
+}
+
 std::string SetupText(const SetupConfig& config) {
-  std::string out = "! Mirvak set-up. Lines are Key=Value; \"!\" starts a comment.\r\n";
-  for (const SetupKey& k : Keys()) {
-    out += k.name;
-    out += '=';
-    out += k.write(config);
-    out += "\r\n";
-  }
-  return out;
+  return core::MergeKeyLines(kSetupFileHeader, SetupKeyValues(config));
 }
 
 std::string MergeSetupText(std::string_view oldText, const SetupConfig& config) {
-  std::vector<std::pair<std::string, std::string>> values;
-  for (const SetupKey& k : Keys()) values.emplace_back(k.name, k.write(config));
-  return MergeKeyLines(oldText, values);
+  return core::MergeKeyLines(oldText, SetupKeyValues(config));
 }
 
 }  // namespace setup

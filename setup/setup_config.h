@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/key_lines.h"
 #include "logger/start/setup_values.h"
 #include "screen/screen.h"
 
@@ -50,6 +51,13 @@ struct RefusedSetupLine {
 /// passed over; a value that does not fit its key leaves what config already
 /// holds (the default, on a fresh config) and is listed.
 std::vector<RefusedSetupLine> ApplySetupText(std::string_view text, SetupConfig& config);
+
+/// The first line of a new MIRVAK.INI.
+inline constexpr std::string_view kSetupFileHeader =
+    "! Mirvak set-up. Lines are Key=Value; \"!\" starts a comment.\r\n";
+
+/// Every key of the configuration with the value to write, in file order.
+core::KeyLineValues SetupKeyValues(const SetupConfig& config);
 
 /// The configuration as a new MIRVAK.INI text, one key line per value, CR LF.
 std::string SetupText(const SetupConfig& config);

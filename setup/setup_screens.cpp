@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/files/disk_space.h"
+#include "core/files/key_lines.h"
 #include "core/files/test_defaults_file.h"
 #include "core/model/band_table.h"
 #include "logger/defaults/test_defaults_editor.h"
@@ -10,7 +11,6 @@
 #include "screen/menu.h"
 #include "screen/message_box.h"
 #include "screen/window.h"
-#include "setup/key_lines.h"
 #include "setup/setup_form.h"
 #include "setup/setup_pages.h"
 #include "setup/station_file.h"
@@ -197,8 +197,10 @@ bool SaveSetup(const logger::SetupRunView& run, const SetupConfig& config,
   if (!core::CheckDiskSpace(run.screen, run.disk, core::DiskCheck::kIniFile, 0, "",
                             run.DialogCancelled))
     return false;
-  auto write = [&run](const std::string& name, const std::string& bytes) {
-    const platform::WriteResult written = run.disk.WriteWhole(HomeFile(run, name), bytes);
+  auto write = [&run](const std::string& name, const core::KeyLineValues& values,
+                      std::string_view newFileText) {
+    const platform::WriteResult written =
+        core::SaveKeyLines(run.disk, HomeFile(run, name), values, newFileText);
     if (!written.ok) {
       screen::MessageBox(run.screen, true, screen::kWarningScheme, "\x1b",
                          run.screen.texts.AlertTitle, name + " not written",
@@ -206,11 +208,8 @@ bool SaveSetup(const logger::SetupRunView& run, const SetupConfig& config,
     }
     return written.ok;
   };
-  const std::optional<std::string> old = run.disk.ReadWhole(HomeFile(run, "MIRVAK.INI"));
-  if (!write("MIRVAK.INI", old ? MergeSetupText(*old, config) : SetupText(config))) return false;
-  if (station.values != before.values &&
-      !write("STATION.INI", MergeKeyLines(station.text, station.values)))
-    return false;
+  if (!write("MIRVAK.INI", SetupKeyValues(config), kSetupFileHeader)) return false;
+  if (station.values != before.values && !write("STATION.INI", station.values, "")) return false;
   return true;
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it: made with CPack from this build,
 # installed with dpkg -i, and `mirvak` started from PATH by a normal user in a
-# terminal (tmux). The first start fills ~/.local/share/mirvak and says so;
-# the main menu comes up and F10 ends with 0; UPGRADE and mvexport work on the
-# same home.
+# terminal (tmux). The first start fills ~/.local/share/mirvak and says so,
+# then walks a new station through its set-up (ESC passes over it, writing
+# nothing); the main menu comes up and F10 ends with 0; UPGRADE and mvexport
+# work on the same home.
 # The package and the user are removed afterwards.
 # Arguments: BINARY_DIR SOURCE_DIR. Needs root (it installs a package and adds
 # a user): skipped otherwise, and when a mirvak package is installed already.
@@ -68,14 +69,18 @@ tmux -S "$sock" -f /dev/null new-session -d -x 80 -y 25 -s user \
 wait_for "Your contest files are in"
 wait_for "~/.local/share/mirvak"
 tmux -S "$sock" send-keys -t user Space
+wait_for "Welcome 1/3: your station"
+tmux -S "$sock" send-keys -t user Escape
 wait_for "Main menu"
 tmux -S "$sock" send-keys -t user F10
 wait_for "ended with 0$"
 
-for f in MIRVAK.OVR MV_ENG.HLP DATABASE/MIRVAK.DXC MIRVAK.INI; do
+for f in MIRVAK.OVR MV_ENG.HLP DATABASE/MIRVAK.DXC; do
   cmp -s "/usr/share/mirvak/$f" "$own/$f" || fail "$own/$f is not the shipped $f"
   [ "$(stat -c %U "$own/$f")" = "$user" ] || fail "$own/$f does not belong to $user"
 done
+[ ! -e /usr/share/mirvak/MIRVAK.INI ] || fail "the package ships a MIRVAK.INI"
+[ ! -e "$own/MIRVAK.INI" ] || fail "ESC on the first start's questions wrote MIRVAK.INI"
 
 # UPGRADE finds the same home: it converts the data file of a contest there.
 su - "$user" -c "mkdir -p '$own/MV_C_144/MV050704'"

@@ -99,15 +99,15 @@ mkdir -p "$prefix/bin" "$prefix/share/mirvak/DATABASE"
 cp "$bin/mirvak" "$prefix/bin/"
 cp "$bin/MIRVAK.OVR" "$bin"/*.HLP "$prefix/share/mirvak/"
 cp "$bin/DATABASE/MIRVAK.DXC" "$prefix/share/mirvak/DATABASE/"
-cp "$2/data/demo/MIRVAK.INI" "$prefix/share/mirvak/"
 start installed "env -u MIRVAK -u XDG_DATA_HOME HOME='$work/user' '$prefix/bin/mirvak'"
 if wait_for installed "Your contest files are in" && wait_for installed "~/.local/share/mirvak"; then
   tmux -S "$sock" send-keys -t installed Space
-  wait_for installed "Main menu" && tmux -S "$sock" send-keys -t installed F10 &&
+  wait_for installed "Welcome 1/3" && tmux -S "$sock" send-keys -t installed Escape &&
+    wait_for installed "Main menu" && tmux -S "$sock" send-keys -t installed F10 &&
     wait_for installed 'ended with 0$'
 fi
 own=$work/user/.local/share/mirvak
-for f in MIRVAK.OVR MV_ENG.HLP DATABASE/MIRVAK.DXC MIRVAK.INI; do
+for f in MIRVAK.OVR MV_ENG.HLP DATABASE/MIRVAK.DXC; do
   if ! cmp -s "$prefix/share/mirvak/$f" "$own/$f"; then echo "FAIL installed: $f not in $own"; fail=1; fi
 done
 exit $fail

@@ -83,8 +83,8 @@ void DrawForm(screen::Screen& scr, const SetupValues& setup, MessageTexts& texts
                   "\x18\x19-field   \x11\xC4\xD9-OK   ESC-" + scr.texts.EscButtonWord);
 }
 
-std::vector<IniKey> MessageKeys(const SetupValues& setup) {
-  std::vector<IniKey> keys;
+core::KeyLineValues MessageKeys(const SetupValues& setup) {
+  core::KeyLineValues keys;
   for (size_t i = 0; i < setup.MessageNames.size(); ++i) {
     keys.push_back({"MessageName" + std::to_string(i + 1), setup.MessageNames[i]});
   }

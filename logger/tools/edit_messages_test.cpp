@@ -4,7 +4,6 @@
 #include <iterator>
 #include <string>
 
-#include "logger/tools/ini_keys.h"
 #include "logger/tools/tools_fixture.h"
 
 namespace logger {
@@ -16,30 +15,6 @@ namespace scan = platform::scan;
 std::string FileBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-TEST(ReplaceIniKeys, SetsKeysAndKeepsEveryOtherLine) {
-  const std::vector<IniKey> keys = {{"MessageName1", "CQ"}, {"CwMessage5", "CQ TEST $MC"}};
-  const struct {
-    const char* name;
-    std::string before, after;
-  } cases[] = {
-      {"empty file", "", "MessageName1=CQ\r\nCwMessage5=CQ TEST $MC\r\n"},
-      {"comments and unknown keys stay, in place",
-       "! my station\r\nNoSuchKey=7\r\nmessage name 1 = Old\r\nSetupBands=CE\r\n",
-       "! my station\r\nNoSuchKey=7\r\nMessageName1=CQ\r\nSetupBands=CE\r\n"
-       "CwMessage5=CQ TEST $MC\r\n"},
-      {"a key's comment stays, LF lines get CR LF, a last line without end gets one",
-       "CWMESSAGE5=old ! for the CQ\nMessageName10=x",
-       "CwMessage5=CQ TEST $MC ! for the CQ\r\nMessageName10=x\r\nMessageName1=CQ\r\n"},
-      {"a key given twice gets the value twice (the reader takes the last)",
-       "MessageName1=a\r\n!MessageName1=commented\r\nMessageName1=b\r\n",
-       "MessageName1=CQ\r\n!MessageName1=commented\r\nMessageName1=CQ\r\nCwMessage5=CQ TEST "
-       "$MC\r\n"},
-      {"a longer key with the same start is another key", "MessageName10=Ms10\r\n",
-       "MessageName10=Ms10\r\nMessageName1=CQ\r\nCwMessage5=CQ TEST $MC\r\n"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ReplaceIniKeys(c.before, keys), c.after) << c.name;
 }
 
 struct EditMessagesTest : ToolsTest {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "logger/tools/ini_keys.h"
+#include "core/files/key_lines.h"
 #include "text/key_value.h"
 
 namespace {
@@ -30,8 +30,8 @@ std::vector<std::string> Lines(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string in(reinterpret_cast<const char*>(data), size);
-  const std::vector<logger::IniKey> keys = {{"MessageName1", "CQ"}, {"CwMessage5", "CQ TEST $MC"}};
-  const std::string out = logger::ReplaceIniKeys(in, keys);
+  const core::KeyLineValues keys = {{"MessageName1", "CQ"}, {"CwMessage5", "CQ TEST $MC"}};
+  const std::string out = core::MergeKeyLines(in, keys);
   if (!out.empty() && !out.ends_with("\r\n")) std::abort();
 
   auto isOurs = [](const std::string& key) { return key == "MESSAGENAME1" || key == "CWMESSAGE5"; };

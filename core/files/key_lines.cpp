@@ -1,12 +1,13 @@
-#include "setup/key_lines.h"
+#include "core/files/key_lines.h"
 
+#include <optional>
 #include <set>
 
 #include "text/key_value.h"
 
-namespace setup {
+namespace core {
 
-std::vector<std::string_view> TextLines(std::string_view text) {
+std::vector<std::string_view> SettingsLines(std::string_view text) {
   std::vector<std::string_view> lines;
   size_t start = 0;
   while (start < text.size()) {
@@ -22,8 +23,7 @@ std::vector<std::string_view> TextLines(std::string_view text) {
 
 std::string LineKey(std::string_view line) { return text::SplitKeyValue(1, line).key; }
 
-std::string MergeKeyLines(std::string_view oldText,
-                          const std::vector<std::pair<std::string, std::string>>& values) {
+std::string MergeKeyLines(std::string_view oldText, const KeyLineValues& values) {
   auto find = [&values](const std::string& key) -> const std::pair<std::string, std::string>* {
     if (key.empty()) return nullptr;
     for (const auto& value : values)
@@ -32,7 +32,7 @@ std::string MergeKeyLines(std::string_view oldText,
   };
   std::string out;
   std::set<const std::pair<std::string, std::string>*> written;
-  for (std::string_view line : TextLines(oldText)) {
+  for (std::string_view line : SettingsLines(oldText)) {
     const auto* value = find(LineKey(line));
     if (value == nullptr) {
       out += line;
@@ -58,4 +58,13 @@ std::string MergeKeyLines(std::string_view oldText,
   return out;
 }
 
-}  // namespace setup
+platform::WriteResult SaveKeyLines(platform::Disk& disk, const std::string& path,
+                                   const KeyLineValues& values, std::string_view newFileText) {
+  const std::optional<std::string> old = disk.ReadWhole(path);
+  if (!old && disk.KindOf(path) != platform::EntryKind::kMissing) {
+    return {false, "file not readable"};
+  }
+  return disk.WriteWhole(path, MergeKeyLines(old ? std::string_view(*old) : newFileText, values));
+}
+
+}  // namespace core
