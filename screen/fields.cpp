@@ -48,7 +48,9 @@ void FieldStep(int firstRow, int lastRow, char scan, int& row) {
 
 platform::KeyPair TextField(Screen& s, int x, int y, std::string& text,
                             const TextFieldOptions& options) {
-  const int width = options.width;
+  line_edit::FieldView view{.width = options.width,
+                            .limit = options.maxLength > 0 ? options.maxLength : options.width};
+  const bool scrolls = view.limit > view.width;
   const std::string_view allowed = options.allowed;
   int pos = static_cast<int>(text.size()) + 1;
   CursorOn(s);
@@ -57,15 +59,22 @@ platform::KeyPair TextField(Screen& s, int x, int y, std::string& text,
   FlushKeyboard(s);
   platform::KeyPair key;
   for (;;) {
-    line_edit::Show(s, x, y, width, text, pos);
+    line_edit::Show(s, x, y, view, text, pos);
     key = ReadKeyPair(s);
     if (key.ch != 0) {
       char c = options.upper ? text::UpperChar(key.ch) : key.ch;
       if (options.slashAllowed && c == s.slashKey) c = '/';
       if (allowed.find(c) != std::string_view::npos) {
-        line_edit::Type(s, c, text, pos);
+        const int length = static_cast<int>(text.size());
+        const bool replaces = s.overwriteMode && pos <= length;
+        // Part of a scrolled text is out of sight: nothing may drop off its end.
+        if (scrolls && length >= view.limit && !replaces) {
+          Beep(s);
+        } else {
+          line_edit::Type(s, c, text, pos);
+        }
       } else if (c == kBackspace) {
-        line_edit::Backspace(text, pos, width);
+        line_edit::Backspace(text, pos, view.limit);
       }
     } else {
       line_edit::ExtendedKey(s, key.scan, options.help, text, pos);
@@ -73,8 +82,9 @@ platform::KeyPair TextField(Screen& s, int x, int y, std::string& text,
     if (key.ch == kEnter || key.ch == kEsc || line_edit::IsUpOrDown(key)) break;
   }
   CursorOff(s);
-  // Left: the field goes back to the form's own colours.
-  WriteAt(s, x, y, text::PadText(text, ' ', width, false));
+  // Left: the field shows its start again, in the form's own colours.
+  view.first = 1;
+  WriteAt(s, x, y, text::PadText(line_edit::Cells(view, text), ' ', view.width, false));
   return key;
 }
 

@@ -23,14 +23,21 @@ void FieldStep(int firstRow, int lastRow, char scan, int& row);
 /// What a text field takes and how it reads the keys.
 struct TextFieldOptions {
   int width = 0;
+  /// The longest text; 0 means the width. A longer text than the width
+  /// scrolls sideways in the field, with marks at the ends beyond which text
+  /// lies, and once it is this long a character that would lengthen it is
+  /// refused with a beep (a field that shows its whole text instead lets
+  /// the last character drop off).
+  int maxLength = 0;
   std::string_view allowed{};  ///< the characters that can be typed
   bool slashAllowed = false;   ///< the configured slash key types "/"
   bool upper = false;          ///< letters are turned to upper case
   uint16_t help = 0;           ///< the help context of F1
 };
 
-/// Free text of at most width characters out of allowed. Left with Enter,
-/// Esc, Up or Down; the edited text stays in text also after Esc.
+/// Free text of at most maxLength characters out of allowed. Left with Enter,
+/// Esc, Up or Down; the edited text stays in text also after Esc, and the
+/// field shows its start again.
 platform::KeyPair TextField(Screen& s, int x, int y, std::string& text,
                             const TextFieldOptions& options);
 

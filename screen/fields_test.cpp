@@ -23,6 +23,14 @@ struct FieldsTest : testing::ScreenFixture {
   int CursorX(size_t read) const {
     return read < terminal.cursors.size() ? terminal.cursors[read].x : -1;
   }
+  /// count cells from (x, y) of the page shown when the last key was awaited, blanks kept.
+  std::string LastShownCells(int x, int y, int count) const {
+    std::string cells;
+    for (int i = 0; i < count; ++i)
+      cells += static_cast<char>(
+          terminal.shots.back()[static_cast<size_t>((y - 1) * 80 + x - 1 + i)].ch);
+    return cells;
+  }
 };
 
 TEST_F(FieldsTest, BackspaceInAFullFieldDeletesUnderTheCursorThenBeforeIt) {
@@ -87,6 +95,126 @@ TEST_F(FieldsTest, TextFieldEditingKeys) {
     EXPECT_EQ(text, c.want) << c.name;
     EXPECT_EQ(keyboard.Pending(), 0u) << c.name;
   }
+}
+
+// A field of 10 cells that takes 20 characters scrolls sideways: the cursor
+// stays inside it and "«" / "»" in the end cells say that text lies beyond.
+TEST_F(FieldsTest, ALongTextScrollsInItsField) {
+  const std::string sixteen = "ABCDEFGHIJKLMNOP", full = "ABCDEFGHIJKLMNOPQRST";
+  const platform::KeyPair home{scan::kHome, 0}, end{scan::kEnd, 0}, left{scan::kLeft, 0},
+      right{scan::kRight, 0}, del{scan::kDel, 0}, bs{' ', kBs};
+  struct Case {
+    const char* name;
+    std::string text;
+    int width;
+    bool overwrite;
+    std::vector<platform::KeyPair> keys;
+    std::string want;
+    std::string cells;  ///< the field as shown when Enter was awaited
+    int cursor;         ///< the cursor's column then
+    size_t beeps;
+  } cases[] = {
+      {"opens at the end", sixteen, 10, false, {}, sixteen, "«IJKLMNOP ", 10, 0},
+      {"home shows the start", sixteen, 10, false, {home}, sixteen, "ABCDEFGHI»", 1, 0},
+      {"end after home", sixteen, 10, false, {home, end}, sixteen, "«IJKLMNOP ", 10, 0},
+      {"typing past the right edge",
+       "ABCDEFGH",
+       10,
+       false,
+       {{' ', 'i'}, {' ', 'j'}, {' ', 'k'}},
+       "ABCDEFGHIJK",
+       "«DEFGHIJK ",
+       10,
+       0},
+      {"right at the right edge",
+       sixteen,
+       10,
+       false,
+       {home, right, right, right, right, right, right, right, right, right},
+       sixteen,
+       "«CDEFGHIJ»",
+       9,
+       0},
+      {"left at the left edge",
+       sixteen,
+       10,
+       false,
+       {left, left, left, left, left, left, left, left, left, left},
+       sixteen,
+       "«GHIJKLMN»",
+       2,
+       0},
+      {"backspace at the end brings text back in",
+       sixteen,
+       10,
+       false,
+       {bs, bs},
+       "ABCDEFGHIJKLMN",
+       "«GHIJKLMN ",
+       10,
+       0},
+      {"del",
+       sixteen,
+       10,
+       false,
+       {home, right, right, right, del},
+       "ABCEFGHIJKLMNOP",
+       "ABCEFGHIJ»",
+       4,
+       0},
+      // Full: the cursor stands on the last character.
+      {"full: typing at the end beeps", full, 10, false, {{' ', 'x'}}, full, "«LMNOPQRST", 10, 1},
+      {"full: typing inside beeps", full, 10, false, {home, {' ', 'x'}}, full, "ABCDEFGHI»", 1, 1},
+      {"full: overwrite at the end replaces",
+       full,
+       10,
+       true,
+       {{' ', 'x'}},
+       "ABCDEFGHIJKLMNOPQRSX",
+       "«LMNOPQRSX",
+       10,
+       0},
+      {"full: backspace deletes under the cursor",
+       full,
+       10,
+       false,
+       {bs},
+       "ABCDEFGHIJKLMNOPQRS",
+       "«LMNOPQRS ",
+       10,
+       0},
+      {"too long: cut to the longest", full + "UV", 10, false, {}, full, "«LMNOPQRST", 10, 0},
+      // Two cells have no room for marks.
+      {"narrow: the end", "ABCD", 2, false, {}, "ABCD", "D ", 2, 0},
+      {"narrow: right after home", "ABCD", 2, false, {home, right, right}, "ABCD", "BC", 2, 0},
+  };
+  for (const Case& c : cases) {
+    s.overwriteMode = c.overwrite;
+    speaker.events.clear();
+    std::string text = c.text;
+    for (platform::KeyPair k : c.keys) keyboard.Press(k);
+    keyboard.Enter();
+    TextField(s, 1, 1, text,
+              {.width = c.width, .maxLength = 20, .allowed = kCallsign, .upper = true});
+    EXPECT_EQ(text, c.want) << c.name;
+    EXPECT_EQ(LastShownCells(1, 1, c.width), Cp437(c.cells)) << c.name;
+    EXPECT_EQ(terminal.cursors.back().x, c.cursor) << c.name;
+    EXPECT_EQ(speaker.events.size(), 2 * c.beeps) << c.name;
+  }
+}
+
+TEST_F(FieldsTest, ALongTextIsLeftShowingItsStartInTheFormsColours) {
+  std::string text = "ABCDEFGHIJKLMNOP";
+  keyboard.PressScan(scan::kDown);
+  TextField(s, 3, 2, text, {.width = 10, .maxLength = 20, .allowed = kCallsign});
+  EXPECT_EQ(s.RowText(2).substr(0, 14), Cp437("  ABCDEFGHI»  "));
+  for (int x = 3; x <= 12; ++x) EXPECT_EQ(s.At(x, 2).attr, 0x1F) << x;
+  EXPECT_EQ(s.At(3, 2).attr, 0x1F);
+
+  text = "ABC";  // a short one is padded over what the long one left
+  keyboard.PressScan(scan::kDown);
+  TextField(s, 3, 2, text, {.width = 10, .maxLength = 20, .allowed = kCallsign});
+  EXPECT_EQ(s.RowText(2).substr(0, 14), "  ABC         ");
 }
 
 TEST_F(FieldsTest, F3EmptiesTheFieldAndEscKeepsTheEmptiedText) {

@@ -26,7 +26,8 @@ std::string Typeable() {
 
 int FieldWidth(const FormRow& row) { return std::min(row.width, kValueWidth); }
 
-/// A value wider than its field is shown cut, with a mark at its end.
+/// A value wider than its field is shown cut, with a mark at its end; it
+/// scrolls in the field while it is edited.
 std::string Shown(const FormRow& row) {
   const int width = FieldWidth(row);
   if (static_cast<int>(row.value.size()) <= width) return row.value;
@@ -69,16 +70,13 @@ platform::KeyPair EditRow(screen::Screen& s, FormRow& row, int line, uint16_t he
     screen::WriteAt(s, kValueColumn, line, text::PadText(row.value, ' ', 3, false));
     return key;
   }
-  if (static_cast<int>(row.value.size()) > FieldWidth(row)) {
-    // Too long to edit in its field without cutting it: passed over.
-    return {platform::scan::kDown, 0};
-  }
   static const std::string allowed = Typeable();
   for (;;) {
     std::string value = row.value;
     const platform::KeyPair key =
         screen::TextField(s, kValueColumn, line, value,
                           {.width = FieldWidth(row),
+                           .maxLength = row.width,
                            .allowed = row.allowed.empty() ? allowed : row.allowed,
                            .upper = row.upper,
                            .help = help});
@@ -86,7 +84,8 @@ platform::KeyPair EditRow(screen::Screen& s, FormRow& row, int line, uint16_t he
     if (key.ch == kEsc) return key;
     if (!row.accepts || row.accepts(typed)) {
       row.value = typed;
-      screen::WriteAt(s, kValueColumn, line, text::PadText(row.value, ' ', FieldWidth(row), false));
+      screen::WriteAt(s, kValueColumn, line,
+                      text::PadText(Shown(row), ' ', FieldWidth(row), false));
       return key;
     }
     screen::Beep(s);

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "platform/fake/memory_disk.h"
 #include "screen/screen_fixture.h"
 #include "screen/window.h"
+#include "setup/setup_fixture.h"
+#include "setup/setup_pages.h"
 
 namespace setup {
 namespace {
@@ -40,16 +45,24 @@ TEST_F(SetupFormTest, MoreRowsThanFitScrollWithTheFocusAndAreMarked) {
   EXPECT_NE(ShotRows(0, 20, 20).find("\x19"), std::string::npos) << "no mark of rows below";
 }
 
-TEST_F(SetupFormTest, AValueTooLongForItsFieldIsPassedOverNotCut) {
+TEST_F(SetupFormTest, AValueLongerThanItsFieldIsEditedScrollingAndShownByItsStart) {
   const std::string path = "/home/operator/contests/backup/copies/of/the/logs";
+  const std::string typed = path + "/x";
   std::vector<FormRow> rows = {{.label = "Long", .width = 255, .value = path},
                                {.label = "Short", .width = 4, .value = "1"}};
-  keyboard.PressScan(scan::kDown);  // from the long row, passed over, onto... the OK mark
-  keyboard.Enter();
+  keyboard.Type("/x");
+  keyboard.PressScan(scan::kDown);
+  keyboard.PressScan(scan::kDown);
+  keyboard.Enter();  // the OK mark
   EXPECT_TRUE(RunForm(s, rows, {.title = "Long"}));
-  EXPECT_EQ(rows[0].value, path);
-  EXPECT_EQ(ShotRows(0, 3, 3).substr(0, 80).find(path.substr(0, 35) + "\xAF"), 42u)
-      << ShotRows(0, 3, 3);
+  EXPECT_EQ(rows[0].value, typed);
+  // Edited: the end of the value, the cursor after it in the field's last
+  // cell (column 78), and a mark where the start lies out of sight.
+  EXPECT_EQ(ShotRows(0, 3, 3).substr(42, 36), Cp437("«") + path.substr(path.size() - 34) + " ");
+  EXPECT_EQ(ShotRows(2, 3, 3).substr(42, 36), Cp437("«") + typed.substr(typed.size() - 34) + " ");
+  EXPECT_EQ(terminal.cursors[2].x, 78);
+  // Left: its start, with a mark where the rest lies out of sight.
+  EXPECT_EQ(ShotRows(3, 3, 3).substr(42, 36), typed.substr(0, 35) + Cp437("»"));
 }
 
 TEST_F(SetupFormTest, EscGivesEveryRowBackItsValue) {
@@ -87,6 +100,40 @@ TEST_F(SetupFormTest, F1ShowsTheRowsOwnHelpAndTheFormsHelpInARowWithout) {
       if (page.find(help) != std::string::npos) shown.emplace_back(help);
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"FORM HELP", "ROW HELP", "OTHER"}));
+}
+
+struct SetupFormSaveTest : testing::SetupFixture {};
+
+TEST_F(SetupFormSaveTest, AHundredCharacterPathTypedInItsFieldIsSavedWhole) {
+  std::string path = "/srv/mirvak";
+  for (int i = 0; path.size() < 96; ++i) path += "/calls" + std::to_string(i);
+  path.resize(96);
+  path += ".NXB";
+  ASSERT_EQ(path.size(), 100u);
+
+  uint8_t setupByte = 0;
+  setup.StartupStep1(setupByte);
+  const std::vector<PageKey> keys = PageKeys(kFilesPage);
+  const auto at = std::find_if(keys.begin(), keys.end(),
+                               [](const PageKey& k) { return k.key == "CallDatabaseFile"; });
+  ASSERT_NE(at, keys.end());
+  keyboard.PressChar(static_cast<char>('0' + kFilesPage));
+  for (auto k = keys.begin(); k != at; ++k) keyboard.PressScan(scan::kDown);
+  keyboard.PressScan(scan::kF3);
+  keyboard.Type(path);
+  keyboard.PressScan(scan::kDown);
+  for (auto k = at + 1; k != keys.end(); ++k) keyboard.PressScan(scan::kDown);
+  keyboard.Enter();         // the OK mark
+  keyboard.Esc();           // the set-up menu
+  keyboard.PressChar('Y');  // save
+  keyboard.PressChar(' ');  // the box of what takes effect
+  setup.ChangeSetup();
+  EXPECT_EQ(keyboard.Pending(), 0u);
+
+  std::ifstream in(home / "MIRVAK.INI", std::ios::binary);
+  const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(file.find("\r\nCallDatabaseFile=" + path + "\r\n"), std::string::npos) << file;
+  EXPECT_EQ(setup.Config().values.CallDatabaseFile, path);
 }
 
 }  // namespace

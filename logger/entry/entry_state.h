@@ -57,6 +57,9 @@ struct EntryState {
   /// The data file lacks stored QSOs (a save or an append failed): the next
   /// stored QSO writes the whole file instead of appending to it.
   bool DataFileBehind = false;
+  /// The copy of the whole log written elsewhere while the data file is
+  /// behind, refreshed at every failed save; empty until one was needed.
+  std::string RescuePath;
   char LastMessageKey = ' ';   ///< scan code of the last stored message sent
   char NextBand = ' ';         ///< band chosen with "New band"
   std::string ReportSuffixes;  ///< "A" on bands A..F, "SM" on G..P

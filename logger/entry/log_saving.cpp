@@ -6,6 +6,7 @@
 #include "core/files/data_file_keep.h"
 #include "core/files/data_file_writer.h"
 #include "core/model/band_table.h"
+#include "logger/entry/unsaved_exit.h"
 #include "screen/message_box.h"
 #include "screen/window.h"
 #include "text/path_names.h"
@@ -40,6 +41,7 @@ bool SaveWholeLog(BandSession& s) {
                          "cannot be kept: not saved", kStoredLogHelp);
       s.run.DialogCancelled = true;
       e.DataFileBehind = true;
+      WriteRescueCopy(s);
       return false;
     }
     ShowKeptAside(s.run.screen, kept);
@@ -53,6 +55,7 @@ bool SaveWholeLog(BandSession& s) {
   screen::RestoreScreen(s.run.screen, copy);
   if (!written) {
     e.DataFileBehind = true;
+    WriteRescueCopy(s);
     return false;
   }
   e.DataFileOwned = true;

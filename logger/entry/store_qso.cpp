@@ -13,6 +13,7 @@
 #include "logger/entry/entry_rows.h"
 #include "logger/entry/log_saving.h"
 #include "logger/entry/score_refresh.h"
+#include "logger/entry/unsaved_exit.h"
 #include "logger/interpret/new_multipliers.h"
 #include "logger/interpret/worked_before.h"
 #include "screen/keys.h"
@@ -90,6 +91,9 @@ void SaveStoredQso(BandSession& s, bool rechecked) {
   } else {
     core::ContestFiles files = ContestFilesOf(s);
     written = core::AppendQso(files, s.entry.DataFileName);
+    // Until the data file holds this QSO, a copy elsewhere does: a closed
+    // terminal, a kill or a power cut then loses nothing.
+    if (!written) WriteRescueCopy(s);
   }
   s.entry.DataFileBehind = !written;
 }

@@ -117,11 +117,18 @@ std::string WriteRescueCopy(BandSession& s) {
                            ? core::ContestFileName("", s.log.Band, s.log.Qso(1).Date, "DAT")
                            : s.entry.DataFileName);
   const std::string bytes = core::DataFileText(s.log, s.defaults, n);
+  // The copy made before is refreshed: it is this log's own, and one file
+  // with the whole log is what the operator needs to find.
+  if (!s.entry.RescuePath.empty() && s.run.disk.WriteWhole(s.entry.RescuePath, bytes).ok)
+    return s.entry.RescuePath;
   for (const std::string& place : places) {
     if (place.empty() || !s.run.disk.MakeDirectories(place)) continue;
     const std::string path = core::FreeNameBeside(s.run.disk, place + "/" + name);
     if (path.empty()) continue;
-    if (s.run.disk.WriteWhole(path, bytes).ok) return path;
+    if (s.run.disk.WriteWhole(path, bytes).ok) {
+      s.entry.RescuePath = path;
+      return path;
+    }
   }
   return {};
 }

@@ -8,8 +8,8 @@ namespace logger {
 /// Writes the logged QSOs as a data file to the first place that takes it:
 /// the backup directory of the set-up, then the home directory of the user
 /// (HOME), then /tmp, under a name made of the band directory and the data
-/// file's name that replaces nothing. Gives the path written; empty when no
-/// place took it.
+/// file's name that replaces nothing; later calls refresh that same copy
+/// (RescuePath). Gives the path written; empty when no place took it.
 std::string WriteRescueCopy(BandSession& s);
 
 /// Leaving the band while its log could not be saved: a rescue copy is

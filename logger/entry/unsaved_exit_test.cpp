@@ -9,6 +9,7 @@
 
 #include "logger/entry/entry_loop.h"
 #include "logger/entry/entry_loop_fixture.h"
+#include "logger/entry/log_saving.h"
 #include "screen/screen_fixture.h"
 
 namespace logger {
@@ -69,12 +70,10 @@ TEST_F(UnsavedExitTest, LeavingKeepsEveryQsoInARescueCopyAndNeedsAnExplicitDisca
   EXPECT_EQ(w.keyboard.Pending(), 0u);
   EXPECT_EQ(s.log.QsoCount - 1, 3);
   EXPECT_FALSE(fs::exists(w.DataFile()));
-  // The first rescue copy holds the two QSOs of the first try to leave, the
-  // second, under the next free name, all three.
+  // One rescue copy, refreshed at every failed save, holds all three.
   EXPECT_EQ(Calls(user.Path() + "/" + rescueName + ".DAT"),
-            (std::vector<std::string>{"DL0GTH", "SP6KBL"}));
-  EXPECT_EQ(Calls(user.Path() + "/" + rescueName + ".001"),
             (std::vector<std::string>{"DL0GTH", "SP6KBL", "OE3KLU"}));
+  EXPECT_FALSE(fs::exists(user.Path() + "/" + rescueName + ".001"));
   // Where the copy is, and what the operator may do.
   bool toldWhere = false, asked = false;
   for (const auto& shot : terminal.shots) {
@@ -90,6 +89,32 @@ TEST_F(UnsavedExitTest, LeavingKeepsEveryQsoInARescueCopyAndNeedsAnExplicitDisca
   }
   EXPECT_TRUE(toldWhere);
   EXPECT_TRUE(asked);
+}
+
+TEST_F(UnsavedExitTest, AFailedAppendWritesTheRescueCopyAtOnce) {
+  // A log whose first QSO is on disk. Then the disk refuses the second QSO's
+  // append. The program ends while the operator types on (here: the keys run
+  // out), as a closed terminal, a kill or a power cut would end it: the QSO
+  // the data file lacks is in the rescue copy already. (Failed whole saves
+  // refresh the same copy: the test above.)
+  w.disk.failWritesUnder.clear();
+  core::QsoRecord& first = s.log.Qso(1);
+  first.Date = 20240504;
+  first.Time = 1200;
+  first.SetCallsign("DL0GTH");
+  first.SetStatus('I');
+  s.log.QsoCount = 2;  // while logging: one past the last QSO
+  ASSERT_TRUE(SaveWholeLog(s));
+  s.log.QsoCount = 1;  // as a start leaves a loaded log
+  w.disk.failWritesUnder = w.home.Path();
+
+  FailingQso("SP6KBL 59 59002 JO81DF");
+  EXPECT_THROW(RunEntryLoop(s), platform::fake::KeysExhausted);
+  EXPECT_EQ(w.keyboard.Pending(), 0u);
+  EXPECT_EQ(Calls(w.DataFile()), (std::vector<std::string>{"DL0GTH"}));
+  const std::string rescue = user.Path() + "/" + rescueName + ".DAT";
+  EXPECT_EQ(s.entry.RescuePath, rescue);
+  EXPECT_EQ(Calls(rescue), (std::vector<std::string>{"DL0GTH", "SP6KBL"}));
 }
 
 TEST_F(UnsavedExitTest, SavedToAnotherDirectoryKeepingALogThere) {
