@@ -66,6 +66,14 @@ std::set<uint16_t> PassedContexts() {
   return contexts;
 }
 
+// The fields of the set-up screens have a block of their own; the set-up's
+// tests match its sections with the rows that pass them.
+constexpr uint16_t kSetupFieldsFirst = 4000, kSetupFieldsLast = 4999;
+
+bool InSetupFieldBlock(uint16_t context) {
+  return context >= kSetupFieldsFirst && context <= kSetupFieldsLast;
+}
+
 struct RawSection {
   std::string header;
   std::vector<std::string> lines;
@@ -154,7 +162,8 @@ TEST_F(HelpTextTest, SectionsAreExactlyThePassedContexts) {
   EXPECT_TRUE(raw_->badHeaders.empty()) << "first: " << raw_->badHeaders.front();
   EXPECT_TRUE(raw_->repeatedContexts.empty()) << "first: " << raw_->repeatedContexts.front();
   std::set<uint16_t> inFile;
-  for (const auto& [context, section] : raw_->sections) inFile.insert(context);
+  for (const auto& [context, section] : raw_->sections)
+    if (!InSetupFieldBlock(context)) inFile.insert(context);
   const std::set<uint16_t> passed = PassedContexts();
   std::vector<uint16_t> missing, unused;
   std::set_difference(passed.begin(), passed.end(), inFile.begin(), inFile.end(),
@@ -168,7 +177,10 @@ TEST_F(HelpTextTest, SectionsAreExactlyThePassedContexts) {
 // What the help display loads must be the whole section as written: no line
 // cut, no line lost at 110, and no empty line left at the bottom of the window.
 TEST_F(HelpTextTest, EveryPassedContextLoadsItsWholeSection) {
-  for (uint16_t context : PassedContexts()) {
+  std::set<uint16_t> contexts = PassedContexts();
+  for (const auto& [context, section] : raw_->sections)
+    if (InSetupFieldBlock(context)) contexts.insert(context);
+  for (uint16_t context : contexts) {
     SCOPED_TRACE("context " + std::to_string(context));
     const HelpSection shown = LoadHelpSection(disk_, kDataDirectory, "ENG", context);
     ASSERT_FALSE(shown.lines.empty());

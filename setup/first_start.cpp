@@ -41,12 +41,14 @@ void WalkThroughFirstStart(const logger::SetupRunView& run, SetupConfig& config)
        .width = 14,
        .upper = true,
        .allowed = std::string(kLettersAndDigits) + "/",
-       .accepts = [](const std::string& v) { return core::IsValidCallsign(v); }},
+       .accepts = [](const std::string& v) { return core::IsValidCallsign(v); },
+       .help = kFirstStartCallHelp},
       {.label = "Your locator (WWL), such as JO60LJ",
        .width = 6,
        .upper = true,
        .allowed = std::string(kLettersAndDigits),
-       .accepts = [](const std::string& v) { return core::IsNormalWwl(v); }},
+       .accepts = [](const std::string& v) { return core::IsNormalWwl(v); },
+       .help = kFirstStartLocatorHelp},
   };
   if (!RunForm(s, station, {.title = "Welcome 1/3: your station", .help = kFirstStartHelp})) return;
 

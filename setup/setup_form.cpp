@@ -124,7 +124,8 @@ bool RunForm(screen::Screen& s, std::vector<FormRow>& rows, const FormOptions& o
     if (current == count) {
       key = screen::ButtonField(s, kValueColumn, layout.buttonRow);
     } else {
-      key = EditRow(s, rows[static_cast<size_t>(current)], current - top + 1, options.help);
+      FormRow& row = rows[static_cast<size_t>(current)];
+      key = EditRow(s, row, current - top + 1, row.help != 0 ? row.help : options.help);
     }
     if (key.ch == kEsc) break;
     if (key.ch == kEnter && current == count) {

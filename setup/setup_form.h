@@ -21,12 +21,13 @@ struct FormRow {
   std::string value;
   /// Whether the typed value can be taken; a refused one beeps and keeps the focus.
   std::function<bool(const std::string&)> accepts;
+  uint16_t help = 0;  ///< F1 in this row; 0: the form's help
 };
 
 /// How the form looks besides its rows.
 struct FormOptions {
   std::string title{};
-  uint16_t help = 0;  ///< F1 on every field of the form
+  uint16_t help = 0;  ///< F1 in the rows without a help of their own
   /// Draws what goes below the button row (a legend, a preview) from the rows
   /// as they are now, in the form's window; called after every field.
   std::function<void(screen::Screen&, const std::vector<FormRow>&, int firstFreeRow)> below{};

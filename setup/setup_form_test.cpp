@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/fake/memory_disk.h"
 #include "screen/screen_fixture.h"
 #include "screen/window.h"
 #include "setup/setup_fixture.h"
@@ -73,6 +74,32 @@ TEST_F(SetupFormTest, EscGivesEveryRowBackItsValue) {
   EXPECT_FALSE(RunForm(s, rows, {.title = "Esc"}));
   EXPECT_EQ(rows[0].value, "1");
   EXPECT_EQ(rows[1].value, "2");
+}
+
+TEST_F(SetupFormTest, F1ShowsTheRowsOwnHelpAndTheFormsHelpInARowWithout) {
+  platform::fake::MemoryDisk disk;
+  disk.AddFile("/home/op/MV_ENG.HLP",
+               "[76] Form\r\nFORM HELP\r\n[77] Row\r\nROW HELP\r\n[78] Other\r\nOTHER\r\n");
+  s.homeDirectory = "/home/op";
+  s.disk = &disk;
+  std::vector<FormRow> rows = {{.label = "Plain", .width = 4, .value = "1"},
+                               {.label = "Own", .width = 4, .value = "2", .help = 77},
+                               {.label = "Flag", .flag = true, .value = "NO", .help = 78}};
+  for (int row = 0; row < 3; ++row) {
+    keyboard.PressScan(scan::kF1);
+    keyboard.Esc();  // closes the help, not the form
+    keyboard.PressScan(scan::kDown);
+  }
+  keyboard.Enter();
+  EXPECT_TRUE(RunForm(s, rows, {.title = "Help", .help = 76}));
+  // The help windows in the order they were shown.
+  std::vector<std::string> shown;
+  for (size_t i = 0; i < terminal.shots.size(); ++i) {
+    const std::string page = ShotRows(i, 1, 25);
+    for (const char* help : {"FORM HELP", "ROW HELP", "OTHER"})
+      if (page.find(help) != std::string::npos) shown.emplace_back(help);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"FORM HELP", "ROW HELP", "OTHER"}));
 }
 
 struct SetupFormSaveTest : testing::SetupFixture {};

@@ -19,11 +19,15 @@ inline constexpr int kPageCount = 7;
 inline constexpr uint16_t kSetupMenuHelp = 400;
 /// The help of the first start's call and locator form.
 inline constexpr uint16_t kFirstStartHelp = 410;
+/// The help of the first start's callsign and locator fields.
+inline constexpr uint16_t kFirstStartCallHelp = 4001;
+inline constexpr uint16_t kFirstStartLocatorHelp = 4002;
 
 /// One key on a page, with the line that tells what it does.
 struct PageKey {
   std::string key;
   std::string explanation;  ///< at most 38 characters
+  uint16_t help = 0;        ///< F1 on the key's row; 0: the page's help
 };
 
 /// The menu text of page 1..7.

@@ -37,13 +37,15 @@ std::vector<FormRow> RowsOf(int page, const SetupConfig& config) {
   std::vector<FormRow> rows;
   for (const PageKey& pageKey : PageKeys(page)) {
     const SetupKey* key = FindSetupKey(pageKey.key);
+    auto accepts = [key, &config](const std::string& value) {
+      return Accepts(*key, config, value);
+    };
     rows.push_back({.label = pageKey.explanation,
                     .flag = key->kind == KeyKind::kFlag,
                     .width = key->width,
                     .value = key->write(config),
-                    .accepts = [key, &config](const std::string& value) {
-                      return Accepts(*key, config, value);
-                    }});
+                    .accepts = accepts,
+                    .help = pageKey.help});
   }
   return rows;
 }
@@ -96,8 +98,10 @@ void StationPage(const logger::SetupRunView& run, StationValues& station) {
   std::vector<FormRow> rows;
   for (size_t i = 0; i < StationKeys().size(); ++i) {
     const StationKey& key = StationKeys()[i];
-    rows.push_back(
-        {.label = key.explanation, .width = key.width, .value = station.values[i].second});
+    rows.push_back({.label = key.explanation,
+                    .width = key.width,
+                    .value = station.values[i].second,
+                    .help = key.help});
   }
   if (RunForm(run.screen, rows,
               {.title = "Station data (STATION.INI)", .help = kSetupMenuHelp + kStationPage})) {

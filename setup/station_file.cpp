@@ -8,37 +8,38 @@ namespace {
 struct Explained {
   std::string_view key;
   std::string_view explanation;
+  uint16_t help;  ///< the help section of the key's row on the station page
 };
 
 constexpr Explained kExplanations[] = {
-    {"TName", "Contest name"},
-    {"PSect", "Section"},
-    {"PClub", "Club"},
-    {"PExch", "Exchange sent"},
-    {"PAdr1", "Station address 1"},
-    {"PAdr2", "Station address 2"},
-    {"RName", "Operator's name"},
-    {"RCall", "Operator's callsign"},
-    {"RAdr1", "Address, line 1"},
-    {"RAdr2", "Address, line 2"},
-    {"RPoCo", "Postal code"},
-    {"RCity", "City"},
-    {"RCoun", "Country"},
-    {"RPhon", "Phone"},
-    {"RHBBS", "E-mail"},
-    {"MOpe1", "Operators, line 1"},
-    {"MOpe2", "Operators, line 2"},
-    {"STXEq", "Transmitter"},
-    {"SPowe", "Power in watts"},
-    {"SRXEq", "Receiver"},
-    {"SAnte", "Antenna"},
-    {"SAntH", "Antenna height (m)"},
+    {"TName", "Contest name", 4101},
+    {"PSect", "Section", 4102},
+    {"PClub", "Club", 4103},
+    {"PExch", "Exchange sent", 4104},
+    {"PAdr1", "Station address 1", 4105},
+    {"PAdr2", "Station address 2", 4106},
+    {"RName", "Operator's name", 4107},
+    {"RCall", "Operator's callsign", 4108},
+    {"RAdr1", "Address, line 1", 4109},
+    {"RAdr2", "Address, line 2", 4110},
+    {"RPoCo", "Postal code", 4111},
+    {"RCity", "City", 4112},
+    {"RCoun", "Country", 4113},
+    {"RPhon", "Phone", 4114},
+    {"RHBBS", "E-mail", 4115},
+    {"MOpe1", "Operators, line 1", 4116},
+    {"MOpe2", "Operators, line 2", 4117},
+    {"STXEq", "Transmitter", 4118},
+    {"SPowe", "Power in watts", 4119},
+    {"SRXEq", "Receiver", 4120},
+    {"SAnte", "Antenna", 4121},
+    {"SAntH", "Antenna height (m)", 4122},
 };
 
-std::string ExplanationOf(std::string_view key) {
+const Explained* ExplanationOf(std::string_view key) {
   for (const Explained& e : kExplanations)
-    if (e.key == key) return std::string(e.explanation);
-  return std::string(key);
+    if (e.key == key) return &e;
+  return nullptr;
 }
 
 }  // namespace
@@ -46,9 +47,12 @@ std::string ExplanationOf(std::string_view key) {
 const std::vector<StationKey>& StationKeys() {
   static const std::vector<StationKey> keys = [] {
     std::vector<StationKey> all;
-    for (const core::StationKey& key : core::kStationKeys)
+    for (const core::StationKey& key : core::kStationKeys) {
+      const Explained* e = ExplanationOf(key.key);
       all.push_back({std::string(key.key), static_cast<int>(core::kStationValueWidth),
-                     ExplanationOf(key.key)});
+                     e != nullptr ? std::string(e->explanation) : std::string(key.key),
+                     e != nullptr ? e->help : uint16_t{0}});
+    }
     return all;
   }();
   return keys;

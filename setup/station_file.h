@@ -1,6 +1,7 @@
 #pragma once
 // The station page's view of STATION.INI: the keys of the log files' header
 // with the line that tells what each holds.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,6 +14,7 @@ struct StationKey {
   std::string key;
   int width;
   std::string explanation;
+  uint16_t help = 0;  ///< F1 on the key's row; 0: the page's help
 };
 
 /// The keys the station page shows, in the order a new file lists them.
