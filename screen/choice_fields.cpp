@@ -60,7 +60,7 @@ platform::KeyPair YesNoField(Screen& s, int x, int y, uint16_t help, int& flag) 
   return key;
 }
 
-platform::KeyPair ButtonField(Screen& s, int x, int y) {
+platform::KeyPair ButtonField(Screen& s, int x, int y, uint16_t help) {
   static constexpr std::string_view kButton = "\x11\xC4\xD9";
   CursorOff(s);
   DrawField(s, x, y, s.colours.DialogText, s.colours.HighlightText, 3, kButton);
@@ -68,6 +68,7 @@ platform::KeyPair ButtonField(Screen& s, int x, int y) {
   do {
     FlushKeyboard(s);
     key = ReadKeyPair(s);
+    if (IsF1(key) && help != 0) HelpKey(s, help);
   } while (key.ch != kEnter && key.ch != kEsc && !line_edit::IsUpOrDown(key));
   WriteAt(s, x, y, kButton);
   return key;

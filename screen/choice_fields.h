@@ -21,6 +21,7 @@ platform::KeyPair ChoiceField(Screen& s, int x, int y, std::string_view choices,
 platform::KeyPair YesNoField(Screen& s, int x, int y, uint16_t help, int& flag);
 
 /// The Enter button of a form's last row; left with Enter, Esc, Up or Down.
-platform::KeyPair ButtonField(Screen& s, int x, int y);
+/// F1 shows the help of context when it is not 0.
+platform::KeyPair ButtonField(Screen& s, int x, int y, uint16_t help = 0);
 
 }  // namespace screen

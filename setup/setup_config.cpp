@@ -26,16 +26,6 @@ bool ParseInt(const std::string& text, int min, int max, int& out) {
   return true;
 }
 
-bool ParseDouble(const std::string& text, double& out) {
-  double value = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !(value > 0) || value > 1e6) {
-    return false;
-  }
-  out = value;
-  return true;
-}
-
 std::string Upper(const std::string& s) { return text::UpperText(s); }
 
 // "YES", "Y" or "1" and "NO", "N" or "0", in any case; nullopt for anything else.
@@ -65,18 +55,6 @@ SetupKey Number(const char* key, int SetupValues::*member, int min, int max) {
           [member](const SetupConfig& c) { return std::to_string(c.values.*member); },
           KeyKind::kText,
           static_cast<int>(std::max(std::to_string(min).size(), std::to_string(max).size()))};
-}
-
-SetupKey Factor(const char* key, double SetupValues::*member) {
-  return {
-      key,
-      [member](SetupConfig& c, const std::string& v) { return ParseDouble(v, c.values.*member); },
-      [member](const SetupConfig& c) {
-        char buffer[32];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, c.values.*member);
-        return ec == std::errc() ? std::string(buffer, end) : std::string("1");
-      },
-      KeyKind::kText, 12};
 }
 
 SetupKey Text(const char* key, std::string SetupValues::*member, size_t maxLength) {
@@ -249,9 +227,11 @@ const std::vector<SetupKey>& Keys() {
       ListText("VoiceMessage2", &SetupValues::VoiceMessages, 1, 255),
       ListText("VoiceMessage3", &SetupValues::VoiceMessages, 2, 255),
       ListText("VoiceMessage4", &SetupValues::VoiceMessages, 3, 255),
-      Factor("Method9Factor", &SetupValues::Method9Factor),
-      Factor("Method10Factor", &SetupValues::Method10Factor),
-      Factor("Method11Factor", &SetupValues::Method11Factor),
+      // Whole numbers, as the points are: a factor below 1 would only make
+      // the QSOs of those countries score nothing.
+      Number("Method9Factor", &SetupValues::Method9Factor, 1, 32767),
+      Number("Method10Factor", &SetupValues::Method10Factor, 1, 32767),
+      Number("Method11Factor", &SetupValues::Method11Factor, 1, 32767),
       {"UtcOffsetMinutes",
        [](SetupConfig& c, const std::string& v) {
          // "auto": the system's zone at each moment, daylight saving time and all.

@@ -16,7 +16,8 @@ TEST(SetupConfigTest, KeysAreReadWithoutCaseAndBlanksAndBadValuesKeepTheOldOnes)
       "StoreOnEmptyEnter=yes\r\n"
       "InitialKeyerSpeed=250\r\n"  // out of range: stays
       "PrinterPort=2\r\n"
-      "Method10Factor=2.5\r\n"
+      "Method10Factor=2\r\n"
+      "Method9Factor=2.5\r\n"  // not a whole number: stays
       "Method11Factor=-1\r\n"  // not a factor: stays
       "UtcOffsetMinutes=-300\n"
       "SlashKey=.\r\n"
@@ -33,7 +34,8 @@ TEST(SetupConfigTest, KeysAreReadWithoutCaseAndBlanksAndBadValuesKeepTheOldOnes)
   EXPECT_TRUE(config.values.StoreOnEmptyEnter);
   EXPECT_EQ(config.values.InitialKeyerSpeed, 100);
   EXPECT_EQ(config.values.PrinterPort, 2);
-  EXPECT_EQ(config.values.Method10Factor, 2.5);
+  EXPECT_EQ(config.values.Method9Factor, 1);
+  EXPECT_EQ(config.values.Method10Factor, 2);
   EXPECT_EQ(config.values.Method11Factor, 1);
   EXPECT_EQ(config.values.UtcOffsetMinutes, -300);
   EXPECT_EQ(config.slashKey, '.');
@@ -179,7 +181,7 @@ TEST(SetupConfigTest, WrittenTextReadsBackToTheSameConfiguration) {
   written.values.SetupBands = "BDF";
   written.values.CallDatabaseInUse = true;
   written.values.BackupDirectory = "/media/usb/backup";
-  written.values.Method9Factor = 0.75;
+  written.values.Method9Factor = 75;
   written.overwriteMode = true;
   written.colours.HighlightText = 12;
   written.values.MessageNames[4] = "Call";
@@ -187,7 +189,7 @@ TEST(SetupConfigTest, WrittenTextReadsBackToTheSameConfiguration) {
   written.values.VoiceMessages[1] = "VOICE/CQ.WAV";
   std::string text = SetupText(written);
   EXPECT_NE(text.find("SetupBands=BDF\r\n"), std::string::npos);
-  EXPECT_NE(text.find("Method9Factor=0.75\r\n"), std::string::npos);
+  EXPECT_NE(text.find("Method9Factor=75\r\n"), std::string::npos);
 
   SetupConfig read;
   ApplySetupText(text, read);

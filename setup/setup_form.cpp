@@ -122,7 +122,8 @@ bool RunForm(screen::Screen& s, std::vector<FormRow>& rows, const FormOptions& o
     }
     platform::KeyPair key;
     if (current == count) {
-      key = screen::ButtonField(s, kValueColumn, layout.buttonRow);
+      // F1 on the OK mark tells about the whole page.
+      key = screen::ButtonField(s, kValueColumn, layout.buttonRow, options.help);
     } else {
       FormRow& row = rows[static_cast<size_t>(current)];
       key = EditRow(s, row, current - top + 1, row.help != 0 ? row.help : options.help);

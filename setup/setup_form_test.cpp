@@ -76,7 +76,7 @@ TEST_F(SetupFormTest, EscGivesEveryRowBackItsValue) {
   EXPECT_EQ(rows[1].value, "2");
 }
 
-TEST_F(SetupFormTest, F1ShowsTheRowsOwnHelpAndTheFormsHelpInARowWithout) {
+TEST_F(SetupFormTest, F1ShowsTheRowsOwnHelpAndTheFormsHelpInARowWithoutAndOnTheOkMark) {
   platform::fake::MemoryDisk disk;
   disk.AddFile("/home/op/MV_ENG.HLP",
                "[76] Form\r\nFORM HELP\r\n[77] Row\r\nROW HELP\r\n[78] Other\r\nOTHER\r\n");
@@ -90,6 +90,8 @@ TEST_F(SetupFormTest, F1ShowsTheRowsOwnHelpAndTheFormsHelpInARowWithout) {
     keyboard.Esc();  // closes the help, not the form
     keyboard.PressScan(scan::kDown);
   }
+  keyboard.PressScan(scan::kF1);  // on the OK mark: the form's help
+  keyboard.Esc();
   keyboard.Enter();
   EXPECT_TRUE(RunForm(s, rows, {.title = "Help", .help = 76}));
   // The help windows in the order they were shown.
@@ -99,7 +101,7 @@ TEST_F(SetupFormTest, F1ShowsTheRowsOwnHelpAndTheFormsHelpInARowWithout) {
     for (const char* help : {"FORM HELP", "ROW HELP", "OTHER"})
       if (page.find(help) != std::string::npos) shown.emplace_back(help);
   }
-  EXPECT_EQ(shown, (std::vector<std::string>{"FORM HELP", "ROW HELP", "OTHER"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"FORM HELP", "ROW HELP", "OTHER", "FORM HELP"}));
 }
 
 struct SetupFormSaveTest : testing::SetupFixture {};

@@ -20,7 +20,7 @@ struct ListedKey {
 // key added to a page finds a free number next to its neighbours.
 constexpr ListedKey kListed[] = {
     {kBandsPage, "SetupBands", "Bands in use, in menu order", 4201},
-    {kBandsPage, "StartBand", "Band the band menu starts on", 4202},
+    {kBandsPage, "StartBand", "Band the stored-log list opens on", 4202},
     {kBandsPage, "TestDefaultsPerBand", "Test defaults of their own per band", 4203},
     {kBandsPage, "EditTestDefaultsAtStart", "Edit the test defaults at each start", 4204},
 
@@ -33,7 +33,7 @@ constexpr ListedKey kListed[] = {
     {kEntryPage, "PlainReportIsReceived", "A plain report is the one received", 4307},
     {kEntryPage, "LookUpRawCall", "Look up the raw call in the database", 4308},
     {kEntryPage, "MatchWhileTyping", "Show matching QSOs while typing", 4309},
-    {kEntryPage, "NxbMinFragment", "Shortest call part looked up (1-14)", 4310},
+    {kEntryPage, "NxbMinFragment", "Look up call parts longer than (1-14)", 4310},
     {kEntryPage, "FindWithoutAsking", "Find takes the last word at once", 4311},
     {kEntryPage, "FindAnywhereInDatabase", "Database find matches anywhere", 4312},
     {kEntryPage, "OverwriteMode", "Fields start in overwrite mode", 4313},

@@ -1,6 +1,5 @@
 #include "logger/entry/store_qso.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/files/data_file_writer.h"
@@ -25,9 +24,9 @@ namespace {
 
 core::ScoringFactors Factors(const SetupValues& setup) {
   core::ScoringFactors f;
-  f.Method9Factor = static_cast<int>(std::lround(setup.Method9Factor));
-  f.Method10Factor = static_cast<int>(std::lround(setup.Method10Factor));
-  f.Method11Factor = static_cast<int>(std::lround(setup.Method11Factor));
+  f.Method9Factor = setup.Method9Factor;
+  f.Method10Factor = setup.Method10Factor;
+  f.Method11Factor = setup.Method11Factor;
   return f;
 }
 

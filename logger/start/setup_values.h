@@ -94,9 +94,9 @@ struct SetupValues {
   bool FindAnywhereInDatabase = false;
 
   // Scoring and clock.
-  double Method9Factor = 1;
-  double Method10Factor = 1;
-  double Method11Factor = 1;
+  int Method9Factor = 1;
+  int Method10Factor = 1;
+  int Method11Factor = 1;
   /// Local time minus UTC as the user fixed it; empty ("auto" in the file):
   /// the system zone's offset at each moment.
   std::optional<int> UtcOffsetMinutes;
