@@ -8,10 +8,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/bounded_call.h"
 #include "platform/port_rescue.h"
 
 namespace platform {
 namespace {
+
+constexpr int kClaimTimeoutMs = 2000;
 
 // PTT off and key up, async-signal-safe: only ioctls on the saved descriptor.
 void FixedOff(int fd) {
@@ -41,8 +44,10 @@ std::unique_ptr<ParallelPortLines> ParallelPortLines::Open(const std::string& pa
     error = path + ": " + std::strerror(errno);
     return nullptr;
   }
-  if (::ioctl(fd, PPCLAIM) != 0) {
-    error = path + (errno == EBUSY ? ": in use" : ": not a parallel port");
+  // The claim waits while another driver (a printer's) holds the port: for
+  // at most two seconds, so the start never hangs on it.
+  if (CallWithin(kClaimTimeoutMs, [fd] { return ::ioctl(fd, PPCLAIM); }) != 0) {
+    error = path + (errno == EBUSY || errno == EINTR ? ": in use" : ": not a parallel port");
     ::close(fd);
     return nullptr;
   }

@@ -10,6 +10,8 @@
 
 #include <cerrno>
 
+#include "platform/bounded_call.h"
+
 namespace platform {
 
 namespace {
@@ -56,7 +58,9 @@ PortInitResult SystemPortInit::InitSerialPort(const std::string& device) {
 PortInitResult SystemPortInit::ResetParallelPort(const std::string& device) {
   const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return OpenFailure();
-  if (::ioctl(fd, PPCLAIM) != 0) {
+  // Not while a printer driver holds the port: WAKEIO gives up after two
+  // seconds rather than hang.
+  if (CallWithin(2000, [fd] { return ::ioctl(fd, PPCLAIM); }) != 0) {
     ::close(fd);
     return PortInitResult::kFailed;
   }
