@@ -32,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace scan = platform::scan;
 using testing::AfterEntry;
+using testing::OnTheTestContest;
 using testing::Scenario;
 using testing::SetupValuesTest;
 using testing::ValueCase;
@@ -168,14 +169,7 @@ std::string CopiesAfterEntry(SetupValuesTest& t) {
   {
     logger::BandSession s{t.run};
     logger::BandAttachment attached(t.setup, s);
-    s.log.Band = 'C';
-    s.defaults.OwnCall = "OK1KHL";
-    s.defaults.OwnWWL = "JO70FD";
-    s.defaults.RSTUsed = 1;
-    s.defaults.QSOUsed = 1;
-    s.defaults.WWLUsed = 1;
-    s.defaults.QSOCalcMethod = 1;
-    t.clock.now = {2024, 5, 4, 14, 12, 0, 0};
+    OnTheTestContest(t, s);
     t.keyboard.PressScan(scan::kF10);
     t.keyboard.Type("1");  // the exit menu: back to the main menu
     logger::RunEntryLoop(s);

@@ -46,6 +46,19 @@ inline std::string ShownRowWith(const SetupValuesTest& t, const std::string& tex
   return page.substr(start, page.find('\n', at) - start);
 }
 
+/// The contest the scenarios log on: 144 MHz, reports, serials and
+/// locators, points by distance, on 4 May 2024 at 14:12.
+inline void OnTheTestContest(SetupValuesTest& t, logger::BandSession& s) {
+  s.log.Band = 'C';
+  s.defaults.OwnCall = "OK1KHL";
+  s.defaults.OwnWWL = "JO70FD";
+  s.defaults.RSTUsed = 1;
+  s.defaults.QSOUsed = 1;
+  s.defaults.WWLUsed = 1;
+  s.defaults.QSOCalcMethod = 1;
+  t.clock.now = {2024, 5, 4, 14, 12, 0, 0};
+}
+
 /// The entry loop on the fixture's band with a 144 MHz contest of reports,
 /// serials and locators: types the keys, leaves with F10, and gives what the
 /// question asks of the band afterwards.
@@ -57,14 +70,7 @@ inline std::string AfterEntry(SetupValuesTest& t, const std::string& keys,
   std::filesystem::remove_all(t.home / "MV_C_144");
   t.run.dxcc = logger::testing::SmallDxccDatabase();
   logger::BandSession s{t.run};
-  s.log.Band = 'C';
-  s.defaults.OwnCall = "OK1KHL";
-  s.defaults.OwnWWL = "JO70FD";
-  s.defaults.RSTUsed = 1;
-  s.defaults.QSOUsed = 1;
-  s.defaults.WWLUsed = 1;
-  s.defaults.QSOCalcMethod = 1;
-  t.clock.now = {2024, 5, 4, 14, 12, 0, 0};
+  OnTheTestContest(t, s);
   t.keyboard.Type(keys);
   t.keyboard.PressScan(platform::scan::kF10);
   logger::RunEntryLoop(s);
