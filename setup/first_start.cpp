@@ -6,6 +6,7 @@
 #include "core/model/test_defaults.h"
 #include "logger/defaults/test_defaults_editor.h"
 #include "screen/files.h"
+#include "screen/window.h"
 #include "setup/setup_form.h"
 #include "setup/setup_pages.h"
 #include "setup/setup_screens.h"
@@ -50,11 +51,20 @@ void WalkThroughFirstStart(const logger::SetupRunView& run, SetupConfig& config)
        .accepts = [](const std::string& v) { return core::IsNormalWwl(v); },
        .help = kFirstStartLocatorHelp},
   };
-  if (!RunForm(s, station, {.title = "Welcome 1/3: your station", .help = kFirstStartHelp})) return;
+  const auto welcome = [](screen::Screen& screen, const std::vector<FormRow>&, int row) {
+    screen::WriteAt(screen, 2, row, "Welcome to Mirvak. Three steps set up a new station:");
+    screen::WriteAt(screen, 2, row + 1, "1 your callsign and locator, 2 the bands you work,");
+    screen::WriteAt(screen, 2, row + 2, "3 the rules of the contest. Then the main menu follows.");
+    screen::WriteAt(screen, 2, row + 4,
+                    "ESC stops and writes nothing; main menu 5 changes all later.");
+  };
+  if (!RunForm(s, station,
+               {.title = "Welcome 1/3: your station", .help = kFirstStartHelp, .below = welcome}))
+    return;
 
   // 2: the bands.
   SetupConfig working = config;
-  if (!EditSetupPage(s, kBandsPage, working)) return;
+  if (!EditSetupPage(s, kBandsPage, working, "Welcome 2/3: your bands")) return;
 
   // 3: the contest's rules, with the station's own call and locator.
   core::TestDefaults defaults;

@@ -92,6 +92,9 @@ TEST_F(FirstStartTest, EscAtAnyStepWritesNothing) {
     setup.FirstStart();
     EXPECT_FALSE(Exists("MIRVAK.INI"));
     EXPECT_FALSE(Exists("MIRVAK.DEF"));
+    // The first step says what the three are.
+    EXPECT_NE(ShownText().find("Welcome to Mirvak. Three steps set up a new station:"),
+              std::string::npos);
   }
   // Through call and locator, Esc on the bands.
   keyboard.Type("OK1ABC");
@@ -101,6 +104,7 @@ TEST_F(FirstStartTest, EscAtAnyStepWritesNothing) {
   keyboard.Enter();
   keyboard.Esc();
   setup.FirstStart();
+  EXPECT_NE(ShownText().find("Welcome 2/3: your bands"), std::string::npos);
   EXPECT_FALSE(Exists("MIRVAK.INI"));
   EXPECT_FALSE(Exists("MIRVAK.DEF"));
   EXPECT_EQ(keyboard.Pending(), 0u);

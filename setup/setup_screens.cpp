@@ -172,9 +172,9 @@ void ApplyToRun(const logger::SetupRunView& run, const SetupConfig& config) {
   run.screen.slashKey = config.slashKey;
 }
 
-bool EditSetupPage(screen::Screen& s, int page, SetupConfig& config) {
+bool EditSetupPage(screen::Screen& s, int page, SetupConfig& config, std::string_view title) {
   std::vector<FormRow> rows = RowsOf(page, config);
-  FormOptions options{.title = PageTitle(page),
+  FormOptions options{.title = title.empty() ? PageTitle(page) : std::string(title),
                       .help = static_cast<uint16_t>(kSetupMenuHelp + page)};
   if (page == kBandsPage) {
     options.below = [](screen::Screen& screen, const std::vector<FormRow>&, int row) {

@@ -2,6 +2,7 @@
 // The set-up screen of main menu 5 and Shift+F9: a menu of pages, each a form,
 // and the question whether to save when it is left with changes.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace setup {
 void ApplyToRun(const logger::SetupRunView& run, const SetupConfig& config);
 
 /// Runs the form of page 2..7 on config; false (config as it was) after Esc.
-bool EditSetupPage(screen::Screen& s, int page, SetupConfig& config);
+/// The form is titled with the page's name unless a title is given.
+bool EditSetupPage(screen::Screen& s, int page, SetupConfig& config, std::string_view title = {});
 
 /// The STATION.INI values and the text they came from.
 struct StationValues {
