@@ -52,7 +52,7 @@ struct HelpedRow {
   std::string name;  ///< the key, or what the row is
   uint16_t help;
   std::string defaultLine;  ///< a line the section holds; empty: none asked
-  bool restart;
+  bool opensDevice;
 };
 
 std::vector<HelpedRow> EveryRow() {
@@ -67,7 +67,7 @@ std::vector<HelpedRow> EveryRow() {
     for (const PageKey& pageKey : PageKeys(page)) {
       const std::string value = FindSetupKey(pageKey.key)->write(defaults);
       rows.push_back({pageKey.key, pageKey.help, "Default: " + (value.empty() ? "empty" : value),
-                      NeedsRestart(pageKey.key)});
+                      OpensDevice(pageKey.key)});
     }
   }
   return rows;
@@ -90,8 +90,8 @@ TEST(FieldHelpTest, EveryKeyIsListedOnceWithAnExplanationOfItsOwn) {
 
 // Each section is found under its number, names its key in the header line,
 // and reads as the others do: an upper-case heading, the default as the
-// program has it, the restart note exactly where a change waits for the next
-// start, and the keys on the last line.
+// program has it, the note that the device is opened again exactly where the
+// key names a device, and the keys on the last line.
 TEST(FieldHelpTest, EveryRowHasASectionOfItsOwnInTheHelpFile) {
   const std::string bytes = ReadBytes(kDataDirectory + "/MV_ENG.HLP");
   ASSERT_FALSE(bytes.empty());
@@ -122,7 +122,7 @@ TEST(FieldHelpTest, EveryRowHasASectionOfItsOwnInTheHelpFile) {
     if (!row.defaultLine.empty()) {
       EXPECT_TRUE(holds(row.defaultLine)) << row.defaultLine;
     }
-    EXPECT_EQ(holds("Waits for the next start of Mirvak."), row.restart);
+    EXPECT_EQ(holds("The device is opened again when the set-up is saved."), row.opensDevice);
     EXPECT_NE(section.lines.back().find("ESC"), std::string::npos) << section.lines.back();
   }
   // No section of the block is left without a row.

@@ -149,13 +149,13 @@ std::vector<PageKey> PageKeys(int page) {
   return keys;
 }
 
-bool NeedsRestart(const std::string& key) {
-  // The printers and the keyer's port are opened once, at the start (a port
-  // is not opened at all while the keyer kind is the external link). The
-  // link target, the PTT times and the rotator address are read at each use.
-  static constexpr std::array<std::string_view, 6> kAtStart = {
+bool OpensDevice(const std::string& key) {
+  // The printers and the keyer's port are opened, not read at each use (a
+  // port is not opened at all while the keyer kind is the external link).
+  // The link target, the PTT times and the rotator address are read at each use.
+  static constexpr std::array<std::string_view, 6> kDevices = {
       "LPT1", "LPT2", "LPT3", "KeyerKind", "KeyerPort", "KeyerDevice"};
-  return std::find(kAtStart.begin(), kAtStart.end(), key) != kAtStart.end();
+  return std::find(kDevices.begin(), kDevices.end(), key) != kDevices.end();
 }
 
 }  // namespace setup

@@ -38,7 +38,8 @@ std::string PageTitle(int page);
 /// key can be set on some page.
 std::vector<PageKey> PageKeys(int page);
 
-/// Whether a change of the key takes effect only at the next start.
-bool NeedsRestart(const std::string& key);
+/// Whether the key names a device the program opens (the printers, the
+/// keyer's port): a change takes effect when the device is opened again.
+bool OpensDevice(const std::string& key);
 
 }  // namespace setup

@@ -137,14 +137,16 @@ void ShowRefused(screen::Screen& s, const std::vector<RefusedSetupLine>& refused
   screen::RestoreScreen(s, copy);
 }
 
-/// After a save: what takes effect now, and what waits for the next start.
-void TellWhatTakesEffect(screen::Screen& s, const std::vector<std::string>& changed) {
+/// After a save: what takes effect now, and what waits for the next start
+/// (devices, where the run cannot open them again).
+void TellWhatTakesEffect(const logger::SetupRunView& run, const std::vector<std::string>& changed) {
+  screen::Screen& s = run.screen;
   // As many whole key names as fit the box's line, then "...".
   constexpr size_t kLine = 30;
   std::string restart;
   bool more = false;
   for (const std::string& key : changed) {
-    if (!NeedsRestart(key)) continue;
+    if (!OpensDevice(key) || run.reopenDevices) continue;
     const std::string next = restart.empty() ? key : restart + ", " + key;
     if (more || next.size() > kLine - 4) {
       more = true;
@@ -165,7 +167,15 @@ void TellWhatTakesEffect(screen::Screen& s, const std::vector<std::string>& chan
 }  // namespace
 
 void ApplyToRun(const logger::SetupRunView& run, const SetupConfig& config) {
+  bool devices = false;
+  for (const SetupKey& key : SetupKeys()) {
+    if (!OpensDevice(key.name)) continue;
+    SetupConfig before = config;
+    before.values = run.setup;
+    devices = devices || key.write(before) != key.write(config);
+  }
   run.setup = config.values;
+  if (devices && run.reopenDevices) run.reopenDevices();
   run.screen.colours = config.colours;
   run.screen.texts = config.texts;
   run.screen.overwriteMode = config.overwriteMode;
@@ -251,7 +261,7 @@ bool RunSetupScreens(const logger::SetupRunView& run, SetupConfig& config,
     if (!SaveSetup(run, working, stationBefore, station)) continue;
     config = working;
     ApplyToRun(run, config);
-    TellWhatTakesEffect(s, changed);
+    TellWhatTakesEffect(run, changed);
     return true;
   }
 }

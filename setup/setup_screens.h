@@ -11,7 +11,9 @@
 
 namespace setup {
 
-/// Hands the configuration to the logger and the screen, where it takes effect.
+/// Hands the configuration to the logger and the screen, where it takes
+/// effect; the printers and the keyer port are opened again when their
+/// set-up changed and the run can.
 void ApplyToRun(const logger::SetupRunView& run, const SetupConfig& config);
 
 /// Runs the form of page 2..7 on config; false (config as it was) after Esc.

@@ -264,6 +264,38 @@ TEST_F(SetupScreensTest, TheKeyerLinkTargetIsChangedOnTheKeyerPageAndSaved) {
   EXPECT_EQ(run.setup.KeyerLinkTarget, "cwdaemon:127.0.0.1:6790");
 }
 
+TEST_F(SetupScreensTest, AChangedDeviceIsOpenedAgainAtOnceAndOtherChangesLeaveTheDevicesAlone) {
+  int opened = 0;
+  run.reopenDevices = [this, &opened] {
+    ++opened;
+    EXPECT_EQ(run.setup.KeyerPort, 1) << "opened before the new set-up was in place";
+  };
+  Start();
+  // Types a value into one key of the keyer page, and saves.
+  auto change = [this](const std::string& name, const std::string& value) {
+    const std::vector<PageKey> keys = PageKeys(kKeyerPage);
+    const auto at =
+        std::find_if(keys.begin(), keys.end(), [&name](const PageKey& k) { return k.key == name; });
+    ASSERT_NE(at, keys.end());
+    keyboard.PressChar(static_cast<char>('0' + kKeyerPage));
+    for (auto k = keys.begin(); k != at; ++k) keyboard.PressScan(scan::kDown);
+    ClearField();
+    keyboard.Type(value);
+    keyboard.PressScan(scan::kDown);
+    for (auto k = at + 1; k != keys.end(); ++k) keyboard.PressScan(scan::kDown);
+    keyboard.Enter();
+    EscAndSave();
+    setup.ChangeSetup();
+  };
+  change("KeyerPort", "1");
+  EXPECT_EQ(opened, 1);
+  EXPECT_NE(Shown(1, 25).find("in effect now"), std::string::npos) << Shown(1, 25);
+  change("SidetoneHz", "900");
+  EXPECT_EQ(run.setup.SidetoneHz, 900);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(keyboard.Pending(), 0u);
+}
+
 TEST_F(SetupScreensTest, TheKeysTheStartCouldNotReadAreListedAndASaveKeepsWhatTheUserWrote) {
   const std::string file =
       "! Contest station G4XYZ\r\n"

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/geography/dxcc_database.h"
@@ -66,6 +67,9 @@ struct RunContext {
   /// The keyer port's PTT and key as last switched.
   bool keyerPtt = false;
   bool keyerKeyDown = false;
+  /// Opens the printers and the keyer port again as the set-up now names
+  /// them; empty where the run does not own its devices (tests).
+  std::function<void()> reopenDevices{};
   /// Plays the voice messages of Ctrl+F1..Ctrl+F4; nullptr: no sound.
   platform::VoiceDriver* voiceDriver = nullptr;
   /// The voice drivers loaded so far; empty at the start.
@@ -74,8 +78,8 @@ struct RunContext {
 
 /// What the set-up component may reach of the run.
 inline SetupRunView SetupRunViewOf(RunContext& run) {
-  return {run.screen, run.environment,     run.disk,   run.HomeDirectory, run.setup,
-          run.dxcc,   run.DialogCancelled, run.printer};
+  return {run.screen, run.environment,     run.disk,    run.HomeDirectory, run.setup,
+          run.dxcc,   run.DialogCancelled, run.printer, run.reopenDevices};
 }
 
 }  // namespace logger

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct SetupRunView {
   bool& DialogCancelled;
   /// The printers; nullptr when the program has none.
   platform::PrinterDevice*& printer;
+  /// Opens the printers and the keyer port again after their set-up
+  /// changed; empty when the run cannot (its devices are not its own).
+  const std::function<void()>& reopenDevices;
 };
 
 /// What the set-up component reaches of the band being logged: the band, the

@@ -1,14 +1,11 @@
 #include "logger/start/startup.h"
 
 #include <filesystem>
-#include <map>
 
 #include "logger/start/home_directory.h"
 #include "logger/start/main_menu.h"
+#include "logger/start/run_devices.h"
 #include "platform/module_loader.h"
-#include "platform/parallel_port_lines.h"
-#include "platform/printer_device.h"
-#include "platform/serial_port_lines.h"
 #include "screen/files.h"
 #include "screen/message_box.h"
 #include "screen/window.h"
@@ -106,53 +103,6 @@ std::string DxccProblem(RunContext& state) {
   return "DATABASE/MIRVAK.DXC holds no DXCC prefixes - program aborted";
 }
 
-// The printers as the set-up names them. Nullptr when a test has put in its
-// own, which is then left in place.
-std::unique_ptr<platform::PrinterDevice> OpenPrinters(RunContext& state) {
-  if (state.printer != nullptr) return nullptr;
-  std::map<int, platform::PrinterTarget> targets;
-  for (int n = 1; n <= 3; ++n) {
-    const std::string& target = state.setup.PrinterTargets[static_cast<size_t>(n)];
-    if (!target.empty()) targets[n] = platform::ParsePrinterTarget(target);
-  }
-  auto printers = std::make_unique<platform::ConfiguredPrinters>(std::move(targets));
-  state.printer = printers.get();
-  return printers;
-}
-
-// The port that keys the transmitter, as the set-up names it, opened once
-// for the whole run. Nullptr when there is none to open, when a test has put
-// in its own, or when the device cannot be opened: keying then beeps, and
-// problem says which device and why, for the operator to hear before the
-// contest rather than at the first CQ.
-std::unique_ptr<platform::PortLines> OpenKeyerPort(RunContext& state, std::string& problem) {
-  const SetupValues& setup = state.setup;
-  if (state.keyerPort != nullptr || setup.KeyerKind == 3) return nullptr;
-  std::string error;
-  std::string device;
-  std::unique_ptr<platform::PortLines> port;
-  if (setup.KeyerPort == 1) {
-    device = setup.KeyerDevice.empty() ? "/dev/ttyS0" : setup.KeyerDevice;
-    port = platform::SerialPortLines::Open(device, error);
-  } else if (setup.KeyerPort == 2 || setup.KeyerPort == 4) {
-    using Off = platform::ParallelPortLines::OffStyle;
-    device = setup.KeyerDevice.empty() ? "/dev/parport0" : setup.KeyerDevice;
-    port = platform::ParallelPortLines::Open(
-        device, setup.KeyerPort == 2 ? Off::kFixed : Off::kReadModifyWrite, error);
-  }
-  if (!port && !device.empty()) problem = device + (error.empty() ? "" : ": " + error);
-  state.keyerPort = port.get();
-  return port;
-}
-
-// Says that the keyer cannot key, and which device it tried.
-void ShowKeyerProblem(RunContext& state, const std::string& problem) {
-  constexpr uint16_t kKeyerSetupHelp = 405;
-  screen::MessageBox(state.screen, true, screen::kWarningScheme, "\x1b",
-                     state.screen.texts.AlertTitle,
-                     "Keyer port not open, CW beeps:", problem.substr(0, 30), kKeyerSetupHelp);
-}
-
 // Says where the files of a home that was just filled are.
 void ShowNewHome(RunContext& state) {
   screen::MessageBox(state.screen, true, screen::kNoticeScheme, " ", "Welcome to Mirvak",
@@ -201,9 +151,14 @@ int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup
   uint16_t word = 0;
   setup->LoadDxccTable(setupByte, word, state.DxccEntryCount);
 
-  std::unique_ptr<platform::PrinterDevice> printers = OpenPrinters(state);
-  std::string keyerProblem;
-  std::unique_ptr<platform::PortLines> keyerPort = OpenKeyerPort(state, keyerProblem);
+  RunDevices devices;
+  const std::string keyerProblem = OpenRunDevices(state, devices);
+  // A saved set-up that names other devices has them opened at once.
+  state.reopenDevices = [&state, &devices] {
+    CloseRunDevices(state, devices);
+    const std::string problem = OpenRunDevices(state, devices);
+    if (!problem.empty()) ShowKeyerProblem(state.screen, problem);
+  };
   int exitCode = 0;
   if (state.DxccEntryCount == 0) {
     // Without DXCC entities no QSO could ever be complete. Said before the
@@ -213,7 +168,7 @@ int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup
   } else {
     if (fill.firstFill) ShowNewHome(state);
     WarnWhenDiskIsLow(state);
-    if (!keyerProblem.empty()) ShowKeyerProblem(state, keyerProblem);
+    if (!keyerProblem.empty()) ShowKeyerProblem(state.screen, keyerProblem);
     setup->FirstStart();
     MainMenuLoop(state, *setup);
   }
@@ -222,8 +177,8 @@ int RunMirvak(RunContext& state, std::ostream& out, const SetupLoader& loadSetup
   setup->ShutdownStep2();
   setup->EntrySwitch(0);
   state.setupComponent = nullptr;
-  if (printers) state.printer = nullptr;
-  if (keyerPort) state.keyerPort = nullptr;
+  state.reopenDevices = nullptr;
+  CloseRunDevices(state, devices);
   return exitCode;
 }
 
