@@ -35,7 +35,7 @@ void MirvakSetup::LoadDxccTable(uint8_t, uint16_t& word, uint16_t& entryCount) {
 
 void MirvakSetup::ChangeSetup() {
   // Once saved over, the refused values are no longer in the file.
-  if (RunSetupScreens(run_, config_, refused_)) refused_.clear();
+  if (RunSetupScreens(run_, config_, refused_, band_)) refused_.clear();
 }
 
 void MirvakSetup::SystemMenu() {

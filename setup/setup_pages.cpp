@@ -134,7 +134,8 @@ std::string PageTitle(int page) {
                                                                       "Files and printer",
                                                                       "Keyer and voice",
                                                                       "Rotator",
-                                                                      "Display and language"};
+                                                                      "Display and language",
+                                                                      "Band display settings"};
   return page >= 1 && page <= kPageCount ? kTitles[static_cast<size_t>(page)] : "";
 }
 

@@ -13,7 +13,8 @@ inline constexpr int kFilesPage = 4;
 inline constexpr int kKeyerPage = 5;
 inline constexpr int kRotatorPage = 6;
 inline constexpr int kDisplayPage = 7;
-inline constexpr int kPageCount = 7;
+inline constexpr int kBandSettingsPage = 8;
+inline constexpr int kPageCount = 8;
 
 /// The help of the set-up menu; page n has kSetupMenuHelp + n.
 inline constexpr uint16_t kSetupMenuHelp = 400;
@@ -30,7 +31,7 @@ struct PageKey {
   uint16_t help = 0;        ///< F1 on the key's row; 0: the page's help
 };
 
-/// The menu text of page 1..7.
+/// The menu text of page 1..8.
 std::string PageTitle(int page);
 
 /// The keys of page 2..7 in the order they are shown. A key of the key table

@@ -202,7 +202,8 @@ bool EditSetupPage(screen::Screen& s, int page, SetupConfig& config, std::string
 }
 
 bool SaveSetup(const logger::SetupRunView& run, const SetupConfig& config,
-               const StationValues& before, const StationValues& station) {
+               const StationValues& before, const StationValues& station,
+               const BandSettingsChanges& bands) {
   run.DialogCancelled = false;
   if (!core::CheckDiskSpace(run.screen, run.disk, core::DiskCheck::kIniFile, 0, "",
                             run.DialogCancelled))
@@ -220,19 +221,21 @@ bool SaveSetup(const logger::SetupRunView& run, const SetupConfig& config,
   };
   if (!write("MIRVAK.INI", SetupKeyValues(config), kSetupFileHeader)) return false;
   if (station.values != before.values && !write("STATION.INI", station.values, "")) return false;
-  return true;
+  return SaveBandSettingsChanges(run, bands);
 }
 
 bool RunSetupScreens(const logger::SetupRunView& run, SetupConfig& config,
-                     const std::vector<RefusedSetupLine>& refused) {
+                     const std::vector<RefusedSetupLine>& refused,
+                     const logger::SetupBandView* loggedBand) {
   screen::Screen& s = run.screen;
   if (!refused.empty()) ShowRefused(s, refused);
   SetupConfig working = config;
   const StationValues stationBefore = ReadStation(run);
   StationValues station = stationBefore;
+  BandSettingsChanges bands;
   for (;;) {
     screen::MenuItems items;
-    items[0] = "1234567";
+    items[0] = "12345678";
     for (int page = 1; page <= kPageCount; ++page)
       items[static_cast<size_t>(page)] = PageTitle(page);
     const char answer = screen::NumberedMenu(s, items,
@@ -249,8 +252,12 @@ bool RunSetupScreens(const logger::SetupRunView& run, SetupConfig& config,
       EditSetupPage(s, answer - '0', working);
       continue;
     }
+    if (answer == '8') {
+      BandSettingsPage(run, working.values.SetupBands, bands);
+      continue;
+    }
     const std::vector<std::string> changed = ChangedKeys(config, working);
-    if (changed.empty() && station.values == stationBefore.values) return false;
+    if (changed.empty() && station.values == stationBefore.values && bands.empty()) return false;
     std::string keys = s.texts.YesNoKeys;
     keys += kEsc;
     const char save =
@@ -258,9 +265,13 @@ bool RunSetupScreens(const logger::SetupRunView& run, SetupConfig& config,
                            "The set-up was changed,", "save the changes?", kSetupMenuHelp);
     if (save == kEsc) continue;  // back to the pages
     if (save != text::UpperChar(s.texts.YesNoKeys[0])) return false;
-    if (!SaveSetup(run, working, stationBefore, station)) continue;
+    if (!SaveSetup(run, working, stationBefore, station, bands)) continue;
     config = working;
     ApplyToRun(run, config);
+    if (loggedBand != nullptr) {
+      const auto logged = bands.find(loggedBand->Band);
+      if (logged != bands.end()) loggedBand->bandSettings = logged->second;
+    }
     TellWhatTakesEffect(run, changed);
     return true;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "logger/start/setup_views.h"
+#include "setup/band_settings_page.h"
 #include "setup/setup_config.h"
 
 namespace setup {
@@ -27,16 +28,21 @@ struct StationValues {
 };
 
 /// Writes MIRVAK.INI (over its old text, keeping what the user wrote) after
-/// the disk-space check, and STATION.INI when its values changed. False, with
-/// a message shown or DialogCancelled set, when a file was not written.
+/// the disk-space check, STATION.INI when its values changed, and the
+/// settings file of each band in bands. False, with a message shown or
+/// DialogCancelled set, when a file was not written.
 bool SaveSetup(const logger::SetupRunView& run, const SetupConfig& config,
-               const StationValues& before, const StationValues& station);
+               const StationValues& before, const StationValues& station,
+               const BandSettingsChanges& bands = {});
 
 /// The set-up screen: shows the keys the start could not read, then the menu
 /// of pages until Esc. Leaving with changes asks whether to save; a saved
 /// configuration becomes config and takes effect, and the screen names the
-/// changed keys that wait for the next start. True when it was saved.
+/// changed keys that wait for the next start. The band being logged (none:
+/// nullptr) takes its display settings at once when they were saved. True
+/// when it was saved.
 bool RunSetupScreens(const logger::SetupRunView& run, SetupConfig& config,
-                     const std::vector<RefusedSetupLine>& refused);
+                     const std::vector<RefusedSetupLine>& refused,
+                     const logger::SetupBandView* loggedBand = nullptr);
 
 }  // namespace setup
