@@ -148,8 +148,9 @@ void BandSettingsPage(const logger::SetupRunView& run, std::string_view bands,
   const auto taken = changes.find(band);
   std::vector<FormRow> rows;
   FillRows(taken != changes.end() ? taken->second : inFile, rows);
+  // At most 27 characters, so that a title line of 30 holds every band.
   const std::string title =
-      PageTitle(kBandSettingsPage) + ": " + std::string(1, band) + " " + core::BandName(band);
+      "Display settings: " + std::string(1, band) + " " + core::BandName(band);
   if (!RunForm(s, rows,
                {.title = title, .help = static_cast<uint16_t>(kSetupMenuHelp + kBandSettingsPage)}))
     return;
