@@ -12,6 +12,7 @@
 #include "platform/posix_disk.h"
 #include "screen/help_file.h"
 #include "screen/screen_fixture.h"
+#include "setup/band_settings_page.h"
 #include "setup/setup_config.h"
 #include "setup/setup_fixture.h"
 #include "setup/setup_pages.h"
@@ -69,6 +70,12 @@ std::vector<HelpedRow> EveryRow() {
       rows.push_back({pageKey.key, pageKey.help, "Default: " + (value.empty() ? "empty" : value),
                       OpensDevice(pageKey.key)});
     }
+  }
+  const std::vector<std::string> bandDefaults = BandSettingValues(core::BandSettings{});
+  for (size_t i = 0; i < BandSettingKeys().size(); ++i) {
+    const BandSettingKey& key = BandSettingKeys()[i];
+    const std::string& value = bandDefaults[i];
+    rows.push_back({key.key, key.help, "Default: " + (value.empty() ? "empty" : value), false});
   }
   return rows;
 }
@@ -154,6 +161,9 @@ TEST_F(FieldHelpScreenTest, F1InARowShowsTheSectionOfThatRow) {
       {"flag row", false, "3", "EMPTY ENTER STORES A COMPLETE QSO, Y/N"},
       {"text row", false, std::string("4") + '\0', "CALL DATABASE FILE"},
       {"last keyer row", false, "5" + std::string(30, '\0'), "KEYER LINK OF KEYER KIND 3"},
+      {"band settings row", false, "8E" + std::string(6, '\0'),
+       "DISTANCE ALARM ABOVE KM, 0..32767"},
+      {"band settings OK mark", false, "8E" + std::string(7, '\0'), "BAND DISPLAY SETTINGS"},
       // Past the warning of the missing MIRVAK.DEF and the test-defaults editor.
       {"STATION.INI row", false, std::string("1 \x1b") + std::string(3, '\0'), "EXCHANGE SENT"},
       {"first start field", true, std::string("OK1ABC") + '\0', "YOUR LOCATOR (WWL), 6 CHARACTERS"},
