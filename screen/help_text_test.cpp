@@ -58,8 +58,8 @@ std::set<uint16_t> PassedContexts() {
   // Test-defaults editor fields (307 belongs to no field).
   for (uint16_t c = 301; c <= 321; ++c)
     if (c != 307) contexts.insert(c);
-  // The set-up menu, its pages 1..7, and the first start's form.
-  for (uint16_t c = 400; c <= 407; ++c) contexts.insert(c);
+  // The set-up menu, its pages 1..8, and the first start's form.
+  for (uint16_t c = 400; c <= 408; ++c) contexts.insert(c);
   contexts.insert(410);
   // QSO editor fields, operator to QSL card.
   for (uint16_t c = 1114; c <= 1124; ++c) contexts.insert(c);
