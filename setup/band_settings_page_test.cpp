@@ -31,9 +31,9 @@ struct BandSettingsPageTest : testing::SetupFixture {
   }
   bool Exists(const std::string& name) const { return std::filesystem::exists(home / name); }
   /// Opens the page on a band and moves down to row (0 the first).
-  void OpenOn(char band, int row) {
+  void OpenOn(char letter, int row) {
     keyboard.PressChar('8');
-    keyboard.PressChar(band);
+    keyboard.PressChar(letter);
     for (int i = 0; i < row; ++i) keyboard.PressScan(scan::kDown);
   }
   /// Replaces the value of the row the focus is in (at most 5 characters).
