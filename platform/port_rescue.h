@@ -5,9 +5,8 @@ namespace platform {
 /// Leaves the transmitter unkeyed however the program ends: on exit() and
 /// on the fatal and terminating signals (hang-up, interrupt, quit, terminate,
 /// abort, the faults). A port that can key the transmitter is armed here
-/// while it is open; each handler then runs the port's off action and hands
-/// the signal on to whatever handled it before (the terminal's rescue, or the
-/// default action).
+/// while it is open (through ExitRescue, which then runs the port's off
+/// action before the signal takes its course).
 class PortRescue {
  public:
   /// Puts a port's lines to rest. Runs inside a signal handler: only

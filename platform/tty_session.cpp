@@ -1,72 +1,35 @@
 #include "platform/tty_session.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+
+#include "platform/exit_rescue.h"
 
 namespace platform {
 
 // The one session that a signal handler or exit() must put right. A signal
 // handler can reach nothing else, so this is the single process-wide pointer.
 struct TtySessionRescue {
-  static inline TtySession* active = nullptr;
-  static inline bool atExitRegistered = false;
-  static constexpr int kSignals[] = {SIGHUP,  SIGINT, SIGQUIT, SIGTERM, SIGABRT,
-                                     SIGSEGV, SIGBUS, SIGFPE,  SIGILL};
-  static inline struct sigaction previous[sizeof(kSignals) / sizeof(kSignals[0])] = {};
+  static inline TtySession* volatile active = nullptr;
 
-  static void OnExit() {
-    if (active != nullptr) active->RestoreForExit();
-  }
-
-  static void OnSignal(int sig, siginfo_t* info, void*) {
-    int savedErrno = errno;
-    if (active != nullptr) active->RestoreForExit();
-    // Hand the signal to whoever had it before (the default action, or a
-    // sanitizer's report). A real fault repeats at the same instruction once
-    // we return; a sent signal is sent again and delivered when we return.
-    for (size_t i = 0; i < std::size(kSignals); ++i) {
-      if (kSignals[i] == sig) ::sigaction(sig, &previous[i], nullptr);
-    }
-    const bool fault = (sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE || sig == SIGILL) &&
-                       info != nullptr && info->si_code > 0;
-    if (!fault) ::raise(sig);
-    errno = savedErrno;
+  static void RestoreActive() {
+    TtySession* session = active;
+    if (session != nullptr) session->RestoreForExit();
   }
 
   static void Install(TtySession* session) {
     active = session;
-    if (!atExitRegistered) {
-      std::atexit(OnExit);
-      atExitRegistered = true;
-    }
-    struct sigaction sa {};
-    sa.sa_sigaction = OnSignal;
-    sigemptyset(&sa.sa_mask);
-    sa.sa_flags = SA_SIGINFO;
-    for (size_t i = 0; i < std::size(kSignals); ++i) {
-      struct sigaction old {};
-      ::sigaction(kSignals[i], nullptr, &old);
-      if (old.sa_handler == SIG_IGN) continue;  // nohup and friends stay as they are
-      if ((old.sa_flags & SA_SIGINFO) != 0 && old.sa_sigaction == OnSignal) continue;
-      ::sigaction(kSignals[i], &sa, &previous[i]);
-    }
+    ExitRescue::Add(RestoreActive);
   }
 
   static void Remove(TtySession* session) {
     if (active != session) return;
-    for (size_t i = 0; i < std::size(kSignals); ++i) {
-      struct sigaction now {};
-      ::sigaction(kSignals[i], nullptr, &now);
-      if ((now.sa_flags & SA_SIGINFO) != 0 && now.sa_sigaction == OnSignal)
-        ::sigaction(kSignals[i], &previous[i], nullptr);
-    }
+    ExitRescue::Remove(RestoreActive);
     active = nullptr;
   }
 };
