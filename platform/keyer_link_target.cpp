@@ -1,9 +1,7 @@
 #include "platform/keyer_link_target.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-
-#include <charconv>
+#include "platform/host_port.h"
+#include "platform/socket_address.h"
 
 namespace platform {
 
@@ -25,32 +23,17 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
-bool IsNumericAddress(const std::string& address) {
-  in6_addr buffer{};
-  return ::inet_pton(AF_INET, address.c_str(), &buffer) == 1 ||
-         ::inet_pton(AF_INET6, address.c_str(), &buffer) == 1;
-}
-
-// "HOST:PORT" into the target; false when either part is not usable.
+// "HOST:PORT" into the target; false when either part is not usable. An
+// IPv6 host may stand without brackets.
 bool ReadAddressAndPort(std::string_view text, LinkTarget& target) {
-  const size_t colon = text.rfind(':');
-  if (colon == std::string_view::npos) return false;
-  std::string_view host = text.substr(0, colon);
-  const std::string_view port = text.substr(colon + 1);
-  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
-    host = host.substr(1, host.size() - 2);
-  }
-  unsigned value = 0;
-  const auto [end, ec] = std::from_chars(port.data(), port.data() + port.size(), value);
-  if (port.empty() || ec != std::errc() || end != port.data() + port.size() || value == 0 ||
-      value > 65535) {
-    return false;
-  }
-  std::string address(host);
-  if (address == "localhost") address = "127.0.0.1";
-  if (!IsNumericAddress(address)) return false;
+  const std::optional<HostPort> hp = ParseHostPort(text, true);
+  if (!hp) return false;
+  const std::string address = hp->host == "localhost" ? "127.0.0.1" : hp->host;
+  sockaddr_storage socket{};
+  socklen_t length = 0;
+  if (!NumericSocketAddress(address, static_cast<uint16_t>(hp->port), socket, length)) return false;
   target.address = address;
-  target.port = static_cast<uint16_t>(value);
+  target.port = static_cast<uint16_t>(hp->port);
   return true;
 }
 

@@ -1,8 +1,6 @@
 #include "platform/posix_keyer_link.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <time.h>
@@ -11,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/cwdaemon_requests.h"
+#include "platform/socket_address.h"
 
 namespace platform {
 
@@ -98,17 +97,7 @@ KeyerLinkResult PosixKeyerLink::Send(std::string_view target, std::string_view p
 KeyerLinkResult PosixKeyerLink::OpenSocket() {
   sockaddr_storage address{};
   socklen_t size = 0;
-  auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
-  auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
-  if (::inet_pton(AF_INET, target_.address.c_str(), &v4->sin_addr) == 1) {
-    v4->sin_family = AF_INET;
-    v4->sin_port = htons(target_.port);
-    size = sizeof *v4;
-  } else if (::inet_pton(AF_INET6, target_.address.c_str(), &v6->sin6_addr) == 1) {
-    v6->sin6_family = AF_INET6;
-    v6->sin6_port = htons(target_.port);
-    size = sizeof *v6;
-  } else {
+  if (!NumericSocketAddress(target_.address, target_.port, address, size)) {
     return KeyerLinkResult::kBadTarget;
   }
   const int fd = ::socket(address.ss_family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);

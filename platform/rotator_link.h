@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host_port.h"
+
 namespace platform {
 
 /// What came of one exchange with a rotator daemon.
@@ -24,14 +26,5 @@ class RotatorLink {
   virtual RotatorReply Exchange(std::string_view address, std::string_view command, int answerLines,
                                 int timeoutMs) = 0;
 };
-
-/// The host and port of "HOST:PORT" ("[HOST]:PORT" for an IPv6 address);
-/// nullopt when the form or the port (1..65535) is wrong.
-struct HostPort {
-  std::string host;
-  int port = 0;
-  bool operator==(const HostPort&) const = default;
-};
-std::optional<HostPort> ParseHostPort(std::string_view address);
 
 }  // namespace platform

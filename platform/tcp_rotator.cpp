@@ -1,8 +1,6 @@
 #include "platform/tcp_rotator.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -10,6 +8,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+
+#include "platform/socket_address.h"
 
 namespace platform {
 namespace {
@@ -23,27 +23,6 @@ struct Socket {
     if (fd >= 0) close(fd);
   }
 };
-
-/// The socket address of a numeric host (or localhost); false for anything else.
-bool NumericAddress(const HostPort& hp, sockaddr_storage& address, socklen_t& length) {
-  std::memset(&address, 0, sizeof address);
-  const std::string host = hp.host == "localhost" ? "127.0.0.1" : hp.host;
-  auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
-  if (inet_pton(AF_INET, host.c_str(), &v4->sin_addr) == 1) {
-    v4->sin_family = AF_INET;
-    v4->sin_port = htons(static_cast<uint16_t>(hp.port));
-    length = sizeof(sockaddr_in);
-    return true;
-  }
-  auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
-  if (inet_pton(AF_INET6, host.c_str(), &v6->sin6_addr) == 1) {
-    v6->sin6_family = AF_INET6;
-    v6->sin6_port = htons(static_cast<uint16_t>(hp.port));
-    length = sizeof(sockaddr_in6);
-    return true;
-  }
-  return false;
-}
 
 /// Milliseconds left until deadline, at least 0.
 int Left(Clock::time_point deadline) {
@@ -66,26 +45,6 @@ RotatorReply Failure(std::string text) { return {false, std::move(text)}; }
 
 }  // namespace
 
-std::optional<HostPort> ParseHostPort(std::string_view address) {
-  const size_t colon = address.rfind(':');
-  if (colon == std::string_view::npos) return std::nullopt;
-  std::string_view host = address.substr(0, colon);
-  const std::string_view port = address.substr(colon + 1);
-  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
-    host = host.substr(1, host.size() - 2);
-  } else if (host.find(':') != std::string_view::npos) {
-    return std::nullopt;  // an IPv6 address needs its brackets
-  }
-  if (host.empty() || port.empty() || port.size() > 5) return std::nullopt;
-  int number = 0;
-  for (char c : port) {
-    if (c < '0' || c > '9') return std::nullopt;
-    number = number * 10 + (c - '0');
-  }
-  if (number < 1 || number > 65535) return std::nullopt;
-  return HostPort{std::string(host), number};
-}
-
 RotatorReply TcpRotator::Exchange(std::string_view addressText, std::string_view command,
                                   int answerLines, int timeoutMs) {
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -93,7 +52,8 @@ RotatorReply TcpRotator::Exchange(std::string_view addressText, std::string_view
   if (!hp) return Failure("bad address");
   sockaddr_storage address{};
   socklen_t length = 0;
-  if (!NumericAddress(*hp, address, length)) return Failure("bad address");
+  if (!NumericSocketAddress(hp->host, static_cast<uint16_t>(hp->port), address, length))
+    return Failure("bad address");
 
   Socket s;
   s.fd = socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
