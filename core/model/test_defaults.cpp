@@ -23,40 +23,30 @@ char ParseWwlTypeValue(std::string_view upperValue) {
   return 'N';
 }
 
+bool MethodNeedsLocators(const TestDefaults& d) {
+  switch (d.QSOCalcMethod) {
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 9:
+      return (d.WWLType == 'S' && !d.ShortToNormal) || d.WWLUsed == 0;
+    case 4:
+      return d.WWLUsed == 0;
+    default:
+      return false;
+  }
+}
+
 void NormaliseTestDefaults(TestDefaults& d) {
   if (d.WWLUsed == 0) {
     d.WWLType = 'N';
-    switch (d.QSOCalcMethod) {
-      case 1:
-      case 3:
-      case 4:
-      case 5:
-      case 7:
-      case 8:
-      case 9:
-        d.QSOCalcMethod = 2;
-        break;
-      default:
-        break;
-    }
     d.WWLBonus = 0;
     d.WWLMultiplier = 0;
   }
   if (d.WWLType == 'N') d.ShortToNormal = false;
-  if (d.WWLType == 'S' && !d.ShortToNormal) {
-    switch (d.QSOCalcMethod) {
-      case 1:
-      case 3:
-      case 5:
-      case 7:
-      case 8:
-      case 9:
-        d.QSOCalcMethod = 2;
-        break;
-      default:
-        break;
-    }
-  }
+  if (MethodNeedsLocators(d)) d.QSOCalcMethod = 2;  // one point per QSO
   if (d.OptionalExchangeType.empty()) {
     d.InsertOptionalExchange = false;
     d.OptionalExchangeBonus = 0;

@@ -73,6 +73,11 @@ bool ParseYesValue(std::string_view upperValue);
 /// WWLType: the first character when it is "E", "N" or "S", else "N".
 char ParseWwlTypeValue(std::string_view upperValue);
 
+/// Whether the QSO-points method counts distances that the locator rules
+/// cannot give: plain short locators that are not converted (methods 1, 3, 5,
+/// 7, 8, 9), or no locators at all (methods 1, 3, 4, 5, 7, 8, 9).
+bool MethodNeedsLocators(const TestDefaults& d);
+
 /// Makes a set of test defaults consistent after it was read: no locator rules
 /// without locators, no short-to-normal for normal locators, no distance
 /// methods for plain short locators, no exchange rules without an exchange.

@@ -14,24 +14,8 @@ constexpr int kOnePointPerQso = 2;
 
 }  // namespace
 
-bool MethodNeedsLocators(const core::TestDefaults& d) {
-  switch (d.QSOCalcMethod) {
-    case 1:
-    case 3:
-    case 5:
-    case 7:
-    case 8:
-    case 9:
-      return (d.WWLType == 'S' && !d.ShortToNormal) || d.WWLUsed == 0;
-    case 4:
-      return d.WWLUsed == 0;
-    default:
-      return false;
-  }
-}
-
 bool WarnOfUnsuitableMethod(screen::Screen& s, core::TestDefaults& d) {
-  if (!MethodNeedsLocators(d)) return false;
+  if (!core::MethodNeedsLocators(d)) return false;
   screen::WriteAt(s, kMarkColumn, kCalcMethodField, "<\xC4\xC4 !");
   // The mark is seen while the beeps sound.
   s.Refresh();

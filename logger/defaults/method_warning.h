@@ -6,14 +6,10 @@
 
 namespace logger::defaults {
 
-/// Whether the QSO-points method counts distances that the locator rules
-/// cannot give: plain short locators that are not converted (methods 1, 3, 5,
-/// 7, 8, 9), or no locators at all (methods 1, 3, 4, 5, 7, 8, 9).
-bool MethodNeedsLocators(const core::TestDefaults& d);
-
-/// When the method needs locators that the contest does not give: marks the
-/// method's row, beeps three times and sets the method to 2 (one point per
-/// QSO), shown in place of the old one. Gives true when it did.
+/// When the method needs locators that the contest does not give
+/// (core::MethodNeedsLocators): marks the method's row, beeps three times and
+/// sets the method to 2 (one point per QSO), shown in place of the old one.
+/// Gives true when it did.
 bool WarnOfUnsuitableMethod(screen::Screen& s, core::TestDefaults& d);
 
 }  // namespace logger::defaults
