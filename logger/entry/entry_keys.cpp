@@ -4,12 +4,13 @@
 #include <string>
 
 #include "logger/edit/browse_edit.h"
-#include "logger/entry/entry_hooks.h"
 #include "logger/entry/entry_rows.h"
 #include "logger/entry/process_entry.h"
 #include "logger/find/find_qsos.h"
 #include "logger/find/list_screen.h"
 #include "logger/interpret/live_lookup.h"
+#include "logger/keyer/cw_message.h"
+#include "logger/keyer/tab_ptt.h"
 #include "logger/keyer/voice_message.h"
 #include "logger/views/log_view.h"
 #include "screen/help_display.h"
@@ -184,19 +185,19 @@ void SendMessage(BandSession& s, int qsoNumber, char key) {
     scr.transmitting = false;
     screen::ShowTransmitIndicator(scr);
   } else {
-    RemoveTabPttHook(s);
+    RemoveTabPtt(s);
   }
   const bool cursorWasOn = scr.cursorVisible;
   screen::CursorOff(scr);
   if (code < scan::kCtrlF1 + 4) {
     VoiceMessage(s, key);
   } else {
-    SendCwMessageHook(s, key, qsoNumber);
+    SendCwMessage(s, key, qsoNumber);
   }
   scr.Window(1, 2, 80, 24);
   scr.GotoXY(s.entry.EntryCursor, kEntryRow);
   if (cursorWasOn) screen::CursorOn(scr);
-  if (!viaLink) InstallTabPttHook(s);
+  if (!viaLink) InstallTabPtt(s);
 }
 
 }  // namespace logger

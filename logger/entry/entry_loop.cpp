@@ -7,13 +7,14 @@
 #include "core/geography/locator.h"
 #include "core/model/band_table.h"
 #include "core/model/exchange_kind.h"
-#include "logger/entry/entry_hooks.h"
 #include "logger/entry/entry_keys.h"
 #include "logger/entry/entry_rows.h"
 #include "logger/entry/log_saving.h"
 #include "logger/entry/score_refresh.h"
 #include "logger/entry/unsaved_exit.h"
 #include "logger/interpret/worked_before.h"
+#include "logger/keyer/keyer_link.h"
+#include "logger/keyer/parallel_keyer.h"
 #include "logger/keyer/ptt.h"
 #include "logger/keyer/tab_ptt.h"
 #include "logger/layers/modifier_layers.h"
@@ -86,9 +87,9 @@ platform::KeyPair TranslateKey(BandSession& s, platform::KeyPair key) {
   key.ch = text::UpperChar(key.ch);
   if (key.ch == ' ' && s.run.setup.SpaceIsEnter) key.ch = 13;
   if (key.ch == 27) {
-    if (s.run.setup.KeyerKind == 2) StopParallelKeyerHook(s);
+    if (s.run.setup.KeyerKind == 2) StopParallelKeyer(s);
     if (s.run.setup.KeyerKind == 3) {
-      KeyerLinkHook(s, "8");
+      SendKeyerLinkPayload(s, "8");
     } else if (s.run.screen.transmitting) {
       SetPtt(s, false);  // PTT that Tab switched on goes off with its mark
     }
@@ -97,11 +98,11 @@ platform::KeyPair TranslateKey(BandSession& s, platform::KeyPair key) {
   }
   if (key.ch == '+' && s.KeyerSpeed < kMaxKeyerSpeed) {
     s.KeyerSpeed = static_cast<uint8_t>(s.KeyerSpeed + kKeyerSpeedStep);
-    KeyerLinkHook(s, "3;" + text::NumberText(s.KeyerSpeed));
+    SendKeyerLinkPayload(s, "3;" + text::NumberText(s.KeyerSpeed));
   }
   if (key.ch == '-' && s.KeyerSpeed > kMinKeyerSpeed) {
     s.KeyerSpeed = static_cast<uint8_t>(s.KeyerSpeed - kKeyerSpeedStep);
-    KeyerLinkHook(s, "3;" + text::NumberText(s.KeyerSpeed));
+    SendKeyerLinkPayload(s, "3;" + text::NumberText(s.KeyerSpeed));
   }
   if (key.ch == 9) TabPttKey(s);
   if (key.ch == s.run.screen.slashKey) key.ch = '/';
@@ -195,13 +196,13 @@ void StartLoop(BandSession& s) {
   s.entry.ScoreTrends = {};
   RefreshScore(s, true);
   if (s.run.setupComponent != nullptr) s.run.setupComponent->PrepareBand(s.log.Band);
-  InstallTabPttHook(s);
+  InstallTabPtt(s);
 }
 
 /// The loop has ended: the limit warning and the final save. False when
 /// the save failed and the operator chose to stay on the band.
 bool LeaveLoop(BandSession& s, bool atLimit) {
-  RemoveTabPttHook(s);
+  RemoveTabPtt(s);
   s.run.screen.transmitting = false;
   if (atLimit) {
     screen::MessageBox(s.run.screen, false, screen::kWarningScheme, "\x1b", "Warning",
@@ -210,7 +211,7 @@ bool LeaveLoop(BandSession& s, bool atLimit) {
   if (!s.entry.Unsaved && !s.entry.DataFileBehind) return true;
   if (SaveWholeLog(s) || MayLeaveUnsavedLog(s, !atLimit)) return true;
   s.EntryExit = 0;
-  InstallTabPttHook(s);
+  InstallTabPtt(s);
   return false;
 }
 

@@ -9,7 +9,6 @@
 #include "logger/entry/entry_rows.h"
 #include "logger/entry/score_refresh.h"
 #include "logger/interpret/current_qso.h"
-#include "logger/interpret/interpret_word.h"
 #include "logger/interpret/live_lookup.h"
 #include "logger/interpret/new_multipliers.h"
 #include "logger/interpret/worked_before.h"
@@ -137,8 +136,8 @@ void AlreadyWorked(core::QsoRecord& q, BandSession& s, const std::string& call, 
 
 void KeyerWord(BandSession& s, const std::string& word) {
   if (word == "TONEOFF" || word == "TONEON") {
+    // The keyer reads it each time it keys.
     s.run.setup.SidetoneOn = word == "TONEON";
-    SidetoneChangedHook(s);
     return;
   }
   screen::Beep(s.run.screen);

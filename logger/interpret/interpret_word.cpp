@@ -220,8 +220,4 @@ void InterpretWord(BandSession& s, const std::string& word, std::string& restOfL
   CallWord(q, s, word, restOfLine);
 }
 
-void SidetoneChangedHook(BandSession&) {
-  // The keyer reads SidetoneOn whenever it keys a message; nothing to tell it now.
-}
-
 }  // namespace logger

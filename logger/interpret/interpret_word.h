@@ -17,9 +17,4 @@ inline constexpr size_t kMaxWordLength = 14;
 /// further word of the line is read.
 void InterpretWord(BandSession& s, const std::string& word, std::string& restOfLine);
 
-/// Where the side-tone words reach the keyer. The keyer reads SidetoneOn each time it
-/// keys, so there is nothing to tell it yet: this does nothing until the keyer wants
-/// to hear of the change at once.
-void SidetoneChangedHook(BandSession& s);
-
 }  // namespace logger

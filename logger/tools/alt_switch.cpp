@@ -3,7 +3,6 @@
 #include <string>
 
 #include "logger/entry/entry_colours.h"
-#include "logger/interpret/interpret_word.h"
 
 namespace logger {
 namespace {
@@ -25,8 +24,7 @@ void ShowSwitchStates(BandSession& s) {
 void AltSwitch(BandSession& s, int which) {
   SetupValues& setup = s.run.setup;
   if (which == 0) {
-    setup.SidetoneOn = !setup.SidetoneOn;
-    SidetoneChangedHook(s);
+    setup.SidetoneOn = !setup.SidetoneOn;  // the keyer reads it each time it keys
   } else if (setup.CallDatabaseInUse) {
     setup.CallDatabaseInUse = false;
   } else {
