@@ -3,6 +3,7 @@
 #include "core/nxb/log_calls.h"
 #include "screen/files.h"
 #include "screen/message_box.h"
+#include "setup/home_path.h"
 #include "setup/mirvak_setup.h"
 #include "setup/post_contest_log.h"
 

@@ -10,6 +10,7 @@
 #include "screen/files.h"
 #include "screen/menu.h"
 #include "screen/message_box.h"
+#include "setup/home_path.h"
 #include "setup/mirvak_setup.h"
 #include "text/path_names.h"
 #include "text/text_helpers.h"
@@ -26,18 +27,12 @@ constexpr size_t kMaxFileName = 255;
 constexpr uint8_t kAutomaticMode = 255;
 constexpr uint8_t kLeaveContest = 3;
 
-/// A configured path: as it is when absolute, otherwise below the home directory.
-std::string BelowHome(const std::string& home, const std::string& path) {
-  if (home.empty() || path.starts_with('/')) return path;
-  return home + "/" + path;
-}
-
 /// Where the backup of a data file goes: the same place below the backup
 /// directory as below the home directory, so that the logs of two bands of
 /// the same date do not overwrite each other there.
-std::string BackupTarget(const std::string& home, const std::string& backupDirectory,
-                         const std::string& dataFile) {
-  const std::string root = BelowHome(home, backupDirectory);
+std::string BackupTarget(const logger::SetupRunView& run, const std::string& dataFile) {
+  const std::string& home = run.HomeDirectory;
+  const std::string root = HomePath(run, run.setup.BackupDirectory);
   const std::string prefix = home + "/";
   if (!home.empty() && dataFile.starts_with(prefix)) {
     return root + "/" + dataFile.substr(prefix.size());
@@ -60,7 +55,7 @@ void MirvakSetup::EntrySwitch(uint8_t value) {
 }
 
 void MirvakSetup::OpenCallDatabase(std::string& fileName) {
-  fileName = BelowHome(run_.HomeDirectory, run_.setup.CallDatabaseFile).substr(0, kMaxFileName);
+  fileName = HomePath(run_, run_.setup.CallDatabaseFile).substr(0, kMaxFileName);
   if (band_ == nullptr) return;
   band_->callDatabase.Close();
   if (band_->callDatabase.Open(fileName)) return;
@@ -94,7 +89,7 @@ void MirvakSetup::SaveCopy() {
                        "No QSO stored yet:", "there is no data file to copy", kBackupHelp);
     return;
   }
-  const std::string target = BackupTarget(run_.HomeDirectory, backup, dataFile);
+  const std::string target = BackupTarget(run_, dataFile);
   run_.disk.MakeDirectories(target.substr(0, target.rfind('/')));
   platform::WriteResult written;
   const std::optional<std::string> bytes = run_.disk.ReadWhole(dataFile);

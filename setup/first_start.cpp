@@ -7,6 +7,7 @@
 #include "logger/defaults/test_defaults_editor.h"
 #include "screen/files.h"
 #include "screen/window.h"
+#include "setup/home_path.h"
 #include "setup/setup_form.h"
 #include "setup/setup_pages.h"
 #include "setup/setup_screens.h"
@@ -17,14 +18,10 @@ namespace {
 constexpr int kOkMark = 22;
 constexpr std::string_view kLettersAndDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
-std::string HomeFile(const logger::SetupRunView& run, const std::string& name) {
-  return run.HomeDirectory.empty() ? name : run.HomeDirectory + "/" + name;
-}
-
 }  // namespace
 
 bool IsFirstStart(const logger::SetupRunView& run) {
-  if (screen::FileExists(run.disk, HomeFile(run, "MIRVAK.INI"))) return false;
+  if (screen::FileExists(run.disk, HomePath(run, "MIRVAK.INI"))) return false;
   const std::optional<std::string> text =
       run.disk.ReadWhole(core::TestDefaultsFileName(run.HomeDirectory, ' '));
   if (!text) return true;

@@ -9,13 +9,12 @@
 #include "screen/window.h"
 #include "setup/edi_files.h"
 #include "setup/first_start.h"
+#include "setup/home_path.h"
 #include "setup/setup_screens.h"
 
 namespace setup {
 
-std::string MirvakSetup::IniPath() const {
-  return run_.HomeDirectory.empty() ? "MIRVAK.INI" : run_.HomeDirectory + "/MIRVAK.INI";
-}
+std::string MirvakSetup::IniPath() const { return HomePath(run_, "MIRVAK.INI"); }
 
 void MirvakSetup::StartupStep1(uint8_t& setupByte) {
   if (const std::optional<std::string> text = run_.disk.ReadWhole(IniPath())) {
@@ -26,9 +25,7 @@ void MirvakSetup::StartupStep1(uint8_t& setupByte) {
 }
 
 void MirvakSetup::LoadDxccTable(uint8_t, uint16_t& word, uint16_t& entryCount) {
-  std::string path = run_.HomeDirectory.empty() ? "DATABASE/MIRVAK.DXC"
-                                                : run_.HomeDirectory + "/DATABASE/MIRVAK.DXC";
-  core::LoadDxccDatabase(run_.disk, path, run_.dxcc);
+  core::LoadDxccDatabase(run_.disk, HomePath(run_, "DATABASE/MIRVAK.DXC"), run_.dxcc);
   entryCount = run_.dxcc.PrefixCount > 0 ? run_.dxcc.EntityCount : 0;
   word = run_.dxcc.PrefixCount;
 }

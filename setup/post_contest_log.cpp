@@ -35,9 +35,4 @@ std::unique_ptr<PostContestLog> ChoosePostContestLog(const logger::SetupRunView&
   return LoadPostContestLog(run, band, path);
 }
 
-std::string HomePath(const logger::SetupRunView& run, const std::string& name) {
-  if (name.starts_with('/') || run.HomeDirectory.empty()) return name;
-  return run.HomeDirectory + "/" + name;
-}
-
 }  // namespace setup

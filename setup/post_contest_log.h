@@ -24,8 +24,4 @@ std::unique_ptr<PostContestLog> ChoosePostContestLog(const logger::SetupRunView&
 std::unique_ptr<PostContestLog> LoadPostContestLog(const logger::SetupRunView& run, char band,
                                                    const std::string& fileName);
 
-/// A file name of the home directory's set-up (such as the call database's):
-/// an absolute path stays, anything else is below the home directory.
-std::string HomePath(const logger::SetupRunView& run, const std::string& name);
-
 }  // namespace setup

@@ -11,6 +11,7 @@
 #include "screen/menu.h"
 #include "screen/message_box.h"
 #include "screen/window.h"
+#include "setup/home_path.h"
 #include "setup/setup_form.h"
 #include "setup/setup_pages.h"
 #include "setup/station_file.h"
@@ -20,10 +21,6 @@ namespace setup {
 namespace {
 
 constexpr char kEsc = 27;
-
-std::string HomeFile(const logger::SetupRunView& run, const std::string& name) {
-  return run.HomeDirectory.empty() ? name : run.HomeDirectory + "/" + name;
-}
 
 /// Whether a value typed into the key's field can be taken: read without
 /// fault, and empty only where empty is a value of its own.
@@ -83,7 +80,7 @@ void ColourPreview(screen::Screen& s, const SetupConfig& c, int row) {
 
 StationValues ReadStation(const logger::SetupRunView& run) {
   StationValues station;
-  if (auto text = run.disk.ReadWhole(HomeFile(run, "STATION.INI"))) station.text = *text;
+  if (auto text = run.disk.ReadWhole(HomePath(run, "STATION.INI"))) station.text = *text;
   station.values = ReadStationText(station.text);
   return station;
 }
@@ -211,7 +208,7 @@ bool SaveSetup(const logger::SetupRunView& run, const SetupConfig& config,
   auto write = [&run](const std::string& name, const core::KeyLineValues& values,
                       std::string_view newFileText) {
     const platform::WriteResult written =
-        core::SaveKeyLines(run.disk, HomeFile(run, name), values, newFileText);
+        core::SaveKeyLines(run.disk, HomePath(run, name), values, newFileText);
     if (!written.ok) {
       screen::MessageBox(run.screen, true, screen::kWarningScheme, "\x1b",
                          run.screen.texts.AlertTitle, name + " not written",
